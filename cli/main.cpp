@@ -1,0 +1,125 @@
+// linkpage: writes the link page for a list of addresses, as the window does,
+// for people who script it.
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "link_page_settings.h"
+#include "page_encoding.h"
+#include "page_writer.h"
+
+namespace {
+
+using namespace linkpage;
+
+constexpr const char* kProgram = "linkpage";
+
+struct TOptions {
+  std::string source;
+  std::string output = "-";
+  std::string title = "网页标题";
+  std::string target = "default";
+  std::string face{kDefaultFace};
+  std::int32_t size = 8;
+  bool bold = false, italic = false, underline = false, strikeout = false;
+  std::string color;
+};
+
+TLinkTarget ParseTarget(const std::string& name) {
+  if (name == "self") return ltSelf;
+  if (name == "blank") return ltBlank;
+  if (name == "parent") return ltParent;
+  if (name == "top") return ltTop;
+  return ltDefault;
+}
+
+// "RRGGBB" as it appears in the page, back to the colour value that writes it.
+TColor ParsePageColor(const std::string& text) {
+  const unsigned long value = std::stoul(text, nullptr, 16);
+  return static_cast<TColor>(((value >> 16) & 0xFFU) | (value & 0xFF00U) | ((value & 0xFFU) << 16));
+}
+
+TLinkPageSettings SettingsFrom(const TOptions& options) {
+  TLinkPageSettings settings;
+  settings.title = Utf8ToPageText(options.title);
+  settings.target = ParseTarget(options.target);
+  settings.font.face = Utf8ToPageText(options.face);
+  settings.font.size = options.size;
+  if (options.bold) settings.font.styles.Include(fsBold);
+  if (options.italic) settings.font.styles.Include(fsItalic);
+  if (options.underline) settings.font.styles.Include(fsUnderline);
+  if (options.strikeout) settings.font.styles.Include(fsStrikeOut);
+  if (!options.color.empty()) settings.font.color = ParsePageColor(options.color);
+  return settings;
+}
+
+void IgnoreBrokenPipe() {
+#ifdef SIGPIPE
+  // A reader that goes away early (| head) is reported as a write failure.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TOptions options;
+  CLI::App app{"Writes an HTML page with one link for each line of SOURCE.", kProgram};
+  app.add_option("SOURCE", options.source, "List of addresses, one per line; '-' reads standard input")
+      ->required();
+  app.add_option("-o,--output", options.output, "Write the page to FILE; '-' or none: standard output")
+      ->option_text("FILE");
+  app.add_option("--title", options.title, "Page title (default \"网页标题\")")->option_text("TEXT");
+  app.add_option("--target", options.target, "Where links open (default: default)")
+      ->check(CLI::IsMember({"default", "self", "blank", "parent", "top"}))
+      ->option_text("default|self|blank|parent|top");
+  app.add_option("--face", options.face, "Font face of the links (default \"MS Sans Serif\")")
+      ->option_text("NAME");
+  app.add_option("--size", options.size, "Font size in points (default 8)")->option_text("POINTS");
+  app.add_flag("--bold", options.bold, "Bold links");
+  app.add_flag("--italic", options.italic, "Italic links");
+  app.add_flag("--underline", options.underline, "Underlined links");
+  app.add_flag("--strikeout", options.strikeout, "Struck-out links");
+  app.add_option("--color", options.color,
+                 "Link colour as written in the page (default: the window-text system colour, 080000)")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            const bool ok = text.size() == 6 &&
+                            text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+            return ok ? std::string() : "colour must be six hexadecimal digits RRGGBB: " + text;
+          },
+          "RRGGBB"))
+      ->option_text("RRGGBB");
+  app.set_version_flag("--version", std::string(kProgram) + " " + QUORRIN_VERSION);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? 0 : 2;
+  }
+
+  IgnoreBrokenPipe();
+  const TLinkPageSettings settings = SettingsFrom(options);
+  TSourceLineReader reader;
+  if (options.source == "-") {
+    reader.OpenStandardInput();
+  } else {
+    reader.Open(options.source);
+  }
+
+  TWriteOutcome outcome;
+  if (options.output == "-") {
+    TNativeFile standardOutput = TNativeFile::StandardOutput();
+    outcome = WriteLinkPage(reader, standardOutput, "standard output", settings, TFlushMode::kAtEnd);
+  } else {
+    outcome = WriteLinkPage(reader, options.output, settings, TFlushMode::kAtEnd);
+  }
+  if (!outcome.Written()) {
+    std::cerr << kProgram << ": " << outcome.Message() << '\n';
+    return 1;
+  }
+  return 0;
+}

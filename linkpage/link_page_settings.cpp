@@ -1,0 +1,39 @@
+#include "link_page_settings.h"
+
+#include <array>
+
+namespace linkpage {
+
+int HtmlFontSize(std::int32_t size) {
+  if (size < 10) return 1;
+  if (size < 12) return 2;
+  if (size < 14) return 3;
+  if (size < 18) return 4;
+  if (size < 24) return 5;
+  if (size < 36) return 6;
+  return 7;
+}
+
+std::string HtmlColorHex(TColor color) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string hex(6, '0');
+  for (int i = 0; i < 3; ++i) {
+    const unsigned byte = (color >> (8 * i)) & 0xFFU;
+    hex[2 * i] = kDigits[byte >> 4];
+    hex[2 * i + 1] = kDigits[byte & 0xFU];
+  }
+  return hex;
+}
+
+std::string_view EntryPrefix(TLinkTarget target) {
+  static constexpr std::array<std::string_view, 5> kPrefixes = {
+      R"(<p><a href=")",
+      R"(<p><a target="_self" href=")",
+      R"(<p><a target="_blank" href=")",
+      R"(<p><a target="_parent" href=")",
+      R"(<p><a target="_top" href=")",
+  };
+  return target < kPrefixes.size() ? kPrefixes[target] : kPrefixes[ltDefault];
+}
+
+}  // namespace linkpage

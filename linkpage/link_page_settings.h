@@ -1,0 +1,71 @@
+// Everything a link page needs besides the two file names, and the two
+// conversions that turn the page font into page text.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace linkpage {
+
+// Position in the main window's target list; selects each entry's opening text.
+enum TLinkTarget : std::uint8_t { ltDefault = 0, ltSelf, ltBlank, ltParent, ltTop };
+
+// Bits 0 to 3 of TFontStyles, in this order.
+enum TFontStyle : std::uint8_t { fsBold = 0, fsItalic, fsUnderline, fsStrikeOut };
+
+class TFontStyles {
+ public:
+  constexpr TFontStyles() = default;
+  constexpr TFontStyles(std::initializer_list<TFontStyle> styles) {
+    for (TFontStyle style : styles) Include(style);
+  }
+
+  constexpr bool Contains(TFontStyle style) const { return (bits_ >> style) & 1U; }
+  constexpr void Include(TFontStyle style) { bits_ |= static_cast<std::uint8_t>(1U << style); }
+  constexpr void Exclude(TFontStyle style) { bits_ &= static_cast<std::uint8_t>(~(1U << style)); }
+  constexpr bool Empty() const { return bits_ == 0; }
+
+  friend constexpr bool operator==(TFontStyles, TFontStyles) = default;
+
+ private:
+  std::uint8_t bits_ = 0;
+};
+
+// 0x00BBGGRR for an explicit colour; a top byte of 0x80 names a system colour
+// by the index in the low byte.
+using TColor = std::uint32_t;
+inline constexpr TColor clWindowText = 0x80000008;
+
+// "网页标题" in the page's encoding (GB18030).
+inline constexpr std::string_view kDefaultTitle = "\xCD\xF8\xD2\xB3\xB1\xEA\xCC\xE2";
+inline constexpr std::string_view kDefaultFace = "MS Sans Serif";
+
+// Face and title are page bytes: text typed by a person goes through
+// Utf8ToPageText first.
+struct TPageFont {
+  std::string face{kDefaultFace};
+  std::int32_t size = 8;  // whole points
+  TFontStyles styles;
+  TColor color = clWindowText;
+};
+
+struct TLinkPageSettings {
+  std::string title{kDefaultTitle};
+  TLinkTarget target = ltDefault;
+  TPageFont font;
+};
+
+// Point size to the page's font size number, 1 to 7.
+int HtmlFontSize(std::int32_t size);
+
+// Six uppercase hex digits: bits 0-7, then 8-15, then 16-23. The top byte is
+// ignored, so a system colour is written as its raw low bytes, not resolved.
+std::string HtmlColorHex(TColor color);
+
+// Opening text of every entry for a target; a value outside the five targets
+// gets the default target's text.
+std::string_view EntryPrefix(TLinkTarget target);
+
+}  // namespace linkpage

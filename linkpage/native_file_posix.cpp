@@ -1,0 +1,117 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "native_file.h"
+
+namespace linkpage {
+namespace {
+
+std::error_code LastError() { return {errno, std::system_category()}; }
+
+}  // namespace
+
+TNativeFile::TNativeFile(TNativeFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1)), owned_(other.owned_) {}
+
+TNativeFile& TNativeFile::operator=(TNativeFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    handle_ = std::exchange(other.handle_, -1);
+    owned_ = other.owned_;
+  }
+  return *this;
+}
+
+TNativeFile::~TNativeFile() { Close(); }
+
+TNativeFile TNativeFile::OpenForReading(const std::string& path, std::error_code& error) {
+  // Non-blocking, so that naming a pipe with no writer cannot hang the open.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = LastError();
+    return {};
+  }
+  TNativeFile file(fd, true);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    error = LastError();
+    return {};
+  }
+  if (S_ISDIR(info.st_mode)) {
+    error = std::make_error_code(std::errc::is_a_directory);
+    return {};
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = TFileError::kNotRegularFile;
+    return {};
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  error.clear();
+  return file;
+}
+
+TNativeFile TNativeFile::OpenForWriting(const std::string& path, std::error_code& error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    error = LastError();
+    return {};
+  }
+  error.clear();
+  return {fd, true};
+}
+
+TNativeFile TNativeFile::StandardInput() { return {STDIN_FILENO, false}; }
+TNativeFile TNativeFile::StandardOutput() { return {STDOUT_FILENO, false}; }
+
+bool TNativeFile::IsRegularFile() const {
+  struct stat info {};
+  return handle_ >= 0 && ::fstat(handle_, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<TFileIdentity> TNativeFile::Identity() const {
+  struct stat info {};
+  if (handle_ < 0 || ::fstat(handle_, &info) != 0) return std::nullopt;
+  return TFileIdentity{static_cast<std::uint64_t>(info.st_dev),
+                       static_cast<std::uint64_t>(info.st_ino)};
+}
+
+std::ptrdiff_t TNativeFile::Read(char* buffer, std::size_t size, std::error_code& error) {
+  for (;;) {
+    const ssize_t got = ::read(handle_, buffer, size);
+    if (got >= 0) return got;
+    if (errno != EINTR) {
+      error = LastError();
+      return -1;
+    }
+  }
+}
+
+std::error_code TNativeFile::WriteAll(const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t put = ::write(handle_, data, size);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return LastError();
+    }
+    data += put;
+    size -= static_cast<std::size_t>(put);
+  }
+  return {};
+}
+
+std::error_code TNativeFile::Truncate() {
+  if (!IsRegularFile()) return {};
+  return ::ftruncate(handle_, 0) == 0 ? std::error_code{} : LastError();
+}
+
+std::error_code TNativeFile::Close() {
+  const int fd = std::exchange(handle_, -1);
+  if (fd < 0 || !owned_) return {};
+  return ::close(fd) == 0 ? std::error_code{} : LastError();
+}
+
+}  // namespace linkpage

@@ -1,0 +1,36 @@
+// Pages are written in GB18030, the encoding browsers use for the page's
+// declared charset gb2312 (byte-identical to GB2312 for GB2312 text).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace linkpage {
+
+// Turns text typed by a person (a title, a face name, a command-line
+// argument) from UTF-8 into page bytes. Text that is not valid UTF-8 is
+// copied as it stands.
+std::string Utf8ToPageText(std::string_view utf8);
+
+// The same conversion, reusing one converter for many texts: the writer puts
+// every source line through it. Here file contents are UTF-8 by convention: a
+// line that is valid UTF-8 and holds non-ASCII bytes is converted; any other
+// line (plain ASCII, or bytes that are not UTF-8, such as a GB2312 list) is
+// copied byte for byte, so nothing is lost. A Windows build, whose lists are
+// already in the page's code page (936), copies every source line instead.
+class TPageTextConverter {
+ public:
+  TPageTextConverter();
+  ~TPageTextConverter();
+  TPageTextConverter(const TPageTextConverter&) = delete;
+  TPageTextConverter& operator=(const TPageTextConverter&) = delete;
+
+  // The view stays valid until the next call.
+  std::string_view Convert(std::string_view line);
+
+ private:
+  void* converter_;
+  std::string converted_;
+};
+
+}  // namespace linkpage

@@ -1,0 +1,33 @@
+// The bytes of a link page. Every text here uses "\n" for a line end; the
+// output stream turns each into CR LF. Nothing is escaped: title, face name
+// and addresses are written exactly as given.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "link_page_settings.h"
+#include "page_output.h"
+
+namespace linkpage {
+
+class TPageFormat {
+ public:
+  // The size number, colour text and entry prefix are worked out here, once.
+  explicit TPageFormat(const TLinkPageSettings& settings);
+
+  // From "<html>" to the page font tag; the first entry continues its line.
+  void WriteHead(TPageOutput& out) const;
+  // One link: the address is both the link target and, after a space, its text.
+  void WriteEntry(TPageOutput& out, std::string_view address) const;
+  // Closes the page font and the style tags, then body and html.
+  void WriteTail(TPageOutput& out) const;
+
+ private:
+  std::string head_;
+  std::string_view entryPrefix_;
+  std::string entryMiddle_;
+  std::string tail_;
+};
+
+}  // namespace linkpage

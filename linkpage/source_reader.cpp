@@ -1,0 +1,91 @@
+#include "source_reader.h"
+
+#include <cstring>
+
+namespace linkpage {
+namespace {
+
+constexpr std::size_t kReadSize = 256 * 1024;
+constexpr char kEndOfText = '\x1A';
+
+}  // namespace
+
+TSourceLineReader::TSourceLineReader() : buffer_(kReadSize) {}
+
+bool TSourceLineReader::Open(const std::string& path) {
+  path_ = path;
+  file_ = TNativeFile::OpenForReading(path, error_);
+  eof_ = static_cast<bool>(error_);
+  return !error_;
+}
+
+void TSourceLineReader::OpenStandardInput() {
+  path_ = "-";
+  file_ = TNativeFile::StandardInput();
+  error_.clear();
+  eof_ = false;
+}
+
+bool TSourceLineReader::Refill() {
+  begin_ = end_ = 0;
+  if (textEnded_) return false;
+  const std::ptrdiff_t got = file_.Read(buffer_.data(), buffer_.size(), error_);
+  if (got <= 0) {
+    textEnded_ = true;
+    return false;
+  }
+  end_ = static_cast<std::size_t>(got);
+  if (const void* stop = std::memchr(buffer_.data(), kEndOfText, end_)) {
+    end_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.data());
+    textEnded_ = true;
+  }
+  return true;
+}
+
+void TSourceLineReader::SetLine(std::string_view raw) {
+  if (const void* zero = std::memchr(raw.data(), '\0', raw.size())) {
+    raw = raw.substr(0, static_cast<std::size_t>(static_cast<const char*>(zero) - raw.data()));
+  }
+  line_ = raw;
+}
+
+void TSourceLineReader::ReadLine() {
+  if (eof_) {
+    line_ = {};
+    return;
+  }
+  carry_.clear();
+  bool spans = false;
+  for (;;) {
+    if (begin_ == end_ && !Refill()) {
+      // End of the text (or a read error): whatever was taken is the last line.
+      eof_ = true;
+      SetLine(carry_);
+      return;
+    }
+    const char* start = buffer_.data() + begin_;
+    const std::size_t available = end_ - begin_;
+    const auto* newline = static_cast<const char*>(std::memchr(start, '\n', available));
+    if (newline == nullptr) {
+      carry_.append(start, available);
+      spans = true;
+      begin_ = end_;
+      continue;
+    }
+    const auto length = static_cast<std::size_t>(newline - start);
+    begin_ += length + 1;
+    std::string_view raw;
+    if (spans) {
+      carry_.append(start, length);
+      raw = carry_;
+    } else {
+      raw = std::string_view(start, length);
+    }
+    // CR LF is one line end; only the CR right before the LF belongs to it.
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    SetLine(raw);
+    return;
+  }
+}
+
+}  // namespace linkpage
