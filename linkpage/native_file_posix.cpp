@@ -10,7 +10,7 @@
 namespace linkpage {
 namespace {
 
-std::error_code LastError() { return {errno, std::system_category()}; }
+std::error_code LastError() { return {errno, std::generic_category()}; }
 
 }  // namespace
 

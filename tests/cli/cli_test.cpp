@@ -1,0 +1,160 @@
+// Runs the built linkpage program as a user's script would.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "golden_pages.h"
+#include "run_process.h"
+#include "test_files.h"
+
+namespace {
+
+using testsupport::DataPath;
+using testsupport::FirstDifference;
+using testsupport::ProcessResult;
+using testsupport::ReadBytes;
+using testsupport::TempDir;
+using testsupport::WriteBytes;
+
+ProcessResult Linkpage(std::vector<std::string> args, const std::string& input = {}) {
+  args.insert(args.begin(), LINKPAGE_PROGRAM);
+  return testsupport::RunProcess(args, input);
+}
+
+TEST(LinkpageProgram, GoldenPagesToAFileAndToStandardOutput) {
+  for (const auto& golden : testsupport::GoldenPages()) {
+    const std::string expected = ReadBytes(DataPath(golden.page));
+    TempDir dir;
+    std::vector<std::string> toFile = golden.options;
+    toFile.insert(toFile.end(), {DataPath(golden.source).string(), "-o", (dir / "page.html").string()});
+    const ProcessResult written = Linkpage(toFile);
+    ASSERT_EQ(written.exitCode, 0) << golden.name << ": " << written.err;
+    EXPECT_EQ(written.out + written.err, "") << golden.name;
+    EXPECT_EQ(FirstDifference(expected, ReadBytes(dir / "page.html")), "") << golden.name;
+
+    std::vector<std::string> toStdout = golden.options;
+    toStdout.push_back(DataPath(golden.source).string());
+    const ProcessResult printed = Linkpage(toStdout);
+    ASSERT_EQ(printed.exitCode, 0) << golden.name << ": " << printed.err;
+    EXPECT_EQ(FirstDifference(expected, printed.out), "") << golden.name << " on standard output";
+  }
+}
+
+TEST(LinkpageProgram, DashReadsStandardInputAndWritesStandardOutput) {
+  const ProcessResult result = Linkpage({"-", "-o", "-"}, "a\r\nb\r\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(FirstDifference(ReadBytes(DataPath("default-ab.html")), result.out), "");
+}
+
+TEST(LinkpageProgram, TypedTextIsWrittenInThePagesEncoding) {
+  const ProcessResult result = Linkpage({"--title", "中文标题", "--face", "宋体", "-"}, "http://example.com/网页\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("<title>\xD6\xD0\xCE\xC4\xB1\xEA\xCC\xE2</title>"), std::string::npos);
+  EXPECT_NE(result.out.find("face=\"\xCB\xCE\xCC\xE5\""), std::string::npos);
+  EXPECT_NE(result.out.find("href=\"http://example.com/\xCD\xF8\xD2\xB3\""), std::string::npos);
+}
+
+TEST(LinkpageProgram, FileFailuresExitWithOneAndOneLineNamingTheFile) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "a\n");
+  const std::string list = (dir / "list.txt").string();
+  std::filesystem::create_symlink(list, dir / "link.html");
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {"MissingOutputFolder", {list, "-o", "/no/such/dir/x.html"},
+       "linkpage: /no/such/dir/x.html: No such file or directory\n"},
+      {"MissingSource", {(dir / "none.txt").string()},
+       "linkpage: " + (dir / "none.txt").string() + ": No such file or directory\n"},
+      {"SourceIsAFolder", {dir.path().string()}, "linkpage: " + dir.path().string() + ": Is a directory\n"},
+      {"DiskFull", {list, "-o", "/dev/full"}, "linkpage: /dev/full: No space left on device\n"},
+      {"OutputIsTheSource", {list, "-o", (dir / "link.html").string()},
+       "linkpage: " + (dir / "link.html").string() + ": Output file is the source file\n"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult result = Linkpage(c.args);
+    EXPECT_EQ(result.exitCode, 1) << c.name;
+    EXPECT_EQ(result.err, c.message) << c.name;
+  }
+  EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\n");
+}
+
+TEST(LinkpageProgram, AppendingToItsOwnSourceIsRefusedRatherThanEndless) {
+  TempDir dir;
+  const std::string list = (dir / "list.txt").string();
+  WriteBytes(list, "a\n");
+  // The shell's ">>": standard output is the list itself, opened for appending.
+  const ProcessResult result = testsupport::RunProcess(
+      {"/bin/sh", "-c", "exec \"$0\" \"$1\" >> \"$1\"", LINKPAGE_PROGRAM, list});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "linkpage: standard output: Output file is the source file\n");
+  EXPECT_EQ(ReadBytes(list), "a\n");
+}
+
+TEST(LinkpageProgram, UsageErrorsExitWithTwo) {
+  const std::vector<std::string> cases[] = {
+      {},
+      {"--no-such-option", "list.txt"},
+      {"--color", "12345", "list.txt"},
+      {"--color", "GG0000", "list.txt"},
+      {"--target", "new", "list.txt"},
+      {"--size", "big", "list.txt"},
+      {"one.txt", "two.txt"},
+  };
+  for (const auto& args : cases) {
+    const ProcessResult result = Linkpage(args);
+    EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args);
+    EXPECT_NE(result.err, "") << ::testing::PrintToString(args);
+    EXPECT_EQ(result.out, "") << ::testing::PrintToString(args);
+  }
+}
+
+TEST(LinkpageProgram, HelpAndVersionGoToStandardOutput) {
+  const ProcessResult help = Linkpage({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--target"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+  const ProcessResult version = Linkpage({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "linkpage 1.0.0.0\n");
+}
+
+TEST(LinkpageProgram, AReaderThatLeavesEarlyIsAFailureNotACrash) {
+  // Enough lines that the page cannot all fit in the pipe before the reader goes.
+  TempDir dir;
+  std::string list;
+  for (int i = 0; i < 20000; ++i) list += "http://example.com/page/" + std::to_string(i) + "\n";
+  WriteBytes(dir / "list.txt", list);
+
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], 1);
+    close(out[0]);
+    close(out[1]);
+    const int err = open((dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(err, 2);
+    execl(LINKPAGE_PROGRAM, LINKPAGE_PROGRAM, (dir / "list.txt").c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  char head[10];
+  EXPECT_EQ(read(out[0], head, sizeof head), 10);
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(ReadBytes(dir / "stderr"), "linkpage: standard output: Broken pipe\n");
+}
+
+}  // namespace

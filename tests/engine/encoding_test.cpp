@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "page_encoding.h"
+
+namespace {
+
+using namespace linkpage;
+
+struct EncodingCase {
+  const char* name;
+  std::string in;
+  std::string out;
+};
+
+const EncodingCase kCases[] = {
+    {"Ascii", "http://example.com/a?b=c", "http://example.com/a?b=c"},
+    {"DefaultTitle", "网页标题", "\xCD\xF8\xD2\xB3\xB1\xEA\xCC\xE2"},
+    {"MixedAsciiAndChinese", "http://例子.example/中文", "http://\xC0\xFD\xD7\xD3.example/\xD6\xD0\xCE\xC4"},
+    {"BeyondGb2312", "€😀", "\xA2\xE3\x94\x39\xFC\x36"},
+    // Bytes that are not UTF-8 (here GB2312 text) are the user's own: kept.
+    {"Gb2312Bytes", "\xD6\xD0\xCE\xC4", "\xD6\xD0\xCE\xC4"},
+    {"TruncatedSequence", "abc\xE4\xB8", "abc\xE4\xB8"},
+    {"Overlong", "\xC0\xAF", "\xC0\xAF"},
+    {"Surrogate", "\xED\xA0\x80", "\xED\xA0\x80"},
+    {"ValidThenInvalid", "中\xFF", "\xE4\xB8\xAD\xFF"},
+    {"Empty", "", ""},
+};
+
+TEST(PageEncoding, Utf8ToPageText) {
+  for (const auto& c : kCases) EXPECT_EQ(Utf8ToPageText(c.in), c.out) << c.name;
+}
+
+TEST(PageEncoding, OneConverterServesManyLines) {
+  TPageTextConverter converter;
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& c : kCases) EXPECT_EQ(converter.Convert(c.in), c.out) << c.name;
+  }
+}
+
+}  // namespace

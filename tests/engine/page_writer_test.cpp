@@ -1,0 +1,206 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "golden_pages.h"
+#include "page_writer.h"
+#include "test_files.h"
+
+namespace {
+
+using namespace linkpage;
+using testsupport::DataPath;
+using testsupport::FirstDifference;
+using testsupport::ReadBytes;
+using testsupport::TempDir;
+using testsupport::WriteBytes;
+
+TWriteOutcome WritePage(const std::string& source, const std::string& output,
+                        const TLinkPageSettings& settings = {},
+                        TFlushMode mode = TFlushMode::kEachLine) {
+  TSourceLineReader reader;
+  reader.Open(source);
+  return WriteLinkPage(reader, output, settings, mode);
+}
+
+// The page for `source` (bytes) with `settings`, as a string.
+std::string PageFor(const std::string& source, const TLinkPageSettings& settings = {}) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", source);
+  const TWriteOutcome outcome = WritePage((dir / "list.txt").string(), (dir / "page.html").string(), settings);
+  EXPECT_TRUE(outcome.Written()) << outcome.Message();
+  return ReadBytes(dir / "page.html");
+}
+
+// The bytes between the page font tag and the page's closing tags.
+std::string EntriesOf(const std::string& page) {
+  const std::size_t from = page.find("\">", page.find("<font size=")) + 2;
+  return page.substr(from, page.rfind("</font>") - from);
+}
+
+TEST(WriteLinkPage, GoldenPagesInBothFlushModes) {
+  for (const auto& golden : testsupport::GoldenPages()) {
+    const std::string expected = ReadBytes(DataPath(golden.page));
+    for (const TFlushMode mode : {TFlushMode::kEachLine, TFlushMode::kAtEnd}) {
+      TempDir dir;
+      const TWriteOutcome outcome = WritePage(DataPath(golden.source).string(),
+                                              (dir / "page.html").string(), golden.settings, mode);
+      ASSERT_TRUE(outcome.Written()) << golden.name << ": " << outcome.Message();
+      EXPECT_EQ(FirstDifference(expected, ReadBytes(dir / "page.html")), "")
+          << golden.name << (mode == TFlushMode::kAtEnd ? " (buffered)" : "");
+    }
+  }
+}
+
+TEST(WriteLinkPage, EveryEntryOpensWithTheTargetsPrefix) {
+  const struct {
+    TLinkTarget target;
+    const char* prefix;
+  } cases[] = {
+      {ltDefault, "<p><a href=\""},
+      {ltSelf, "<p><a target=\"_self\" href=\""},
+      {ltBlank, "<p><a target=\"_blank\" href=\""},
+      {ltParent, "<p><a target=\"_parent\" href=\""},
+      {ltTop, "<p><a target=\"_top\" href=\""},
+  };
+  for (const auto& c : cases) {
+    TLinkPageSettings settings;
+    settings.target = c.target;
+    const std::string p = c.prefix;
+    const std::string expected = p + "x\"><font color=\"#080000\"> x</font></a></p>\r\n" + p +
+                                 "y\"><font color=\"#080000\"> y</font></a></p>\r\n";
+    EXPECT_EQ(EntriesOf(PageFor("x\ny", settings)), expected) << int(c.target);
+  }
+}
+
+TEST(WriteLinkPage, LinesAreCarriedWholeUnescapedAndInThePagesEncoding) {
+  const std::string longLine = "http://example.com/" + std::string(5000, 'q');
+  const struct {
+    const char* name;
+    std::string line;
+    std::string address;
+  } cases[] = {
+      {"Unescaped", "http://example.com/?a=1&b=\"<x>\"", "http://example.com/?a=1&b=\"<x>\""},
+      {"Utf8Converted", "http://example.com/中文", "http://example.com/\xD6\xD0\xCE\xC4"},
+      {"Gb2312Kept", "http://example.com/\xD6\xD0\xCE\xC4", "http://example.com/\xD6\xD0\xCE\xC4"},
+      {"LongLineWhole", longLine, longLine},
+      {"TextEndsAtAZeroByte", std::string("abc\0def", 7), "abc"},
+  };
+  for (const auto& c : cases) {
+    const std::string expected = "<p><a href=\"" + c.address + "\"><font color=\"#080000\"> " +
+                                 c.address + "</font></a></p>\r\n";
+    EXPECT_EQ(EntriesOf(PageFor(c.line)), expected) << c.name;
+  }
+}
+
+TEST(WriteLinkPage, AnEmptySourceGivesOneEmptyEntry) {
+  EXPECT_EQ(EntriesOf(PageFor("")), "<p><a href=\"\"><font color=\"#080000\"> </font></a></p>\r\n");
+}
+
+TEST(WriteLinkPage, LineFeedsInTheTitleBecomeCrLf) {
+  TLinkPageSettings settings;
+  settings.title = "one\ntwo";
+  EXPECT_NE(PageFor("a", settings).find("<title>one\r\ntwo</title>\r\n"), std::string::npos);
+}
+
+TEST(WriteLinkPage, ReplacesALongerExistingPageWithNothingLeftOver) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "a\nb\n");
+  WriteBytes(dir / "page.html", std::string(100000, '#'));
+  chmod((dir / "page.html").c_str(), 0640);
+  ASSERT_TRUE(WritePage((dir / "list.txt").string(), (dir / "page.html").string()).Written());
+  EXPECT_EQ(ReadBytes(dir / "page.html"), ReadBytes(DataPath("default-ab.html")));
+  struct stat info {};
+  stat((dir / "page.html").c_str(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0640U) << "an existing page keeps its attributes";
+}
+
+TEST(WriteLinkPage, OutputFailuresNameTheFileAndTheReason) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "a\nb\n");
+  std::filesystem::create_directory(dir / "folder");
+  const struct {
+    const char* name;
+    std::string output;
+    std::error_code reason;
+  } cases[] = {
+      {"MissingFolder", (dir / "no" / "such" / "page.html").string(),
+       std::make_error_code(std::errc::no_such_file_or_directory)},
+      {"EmptyName", "", std::make_error_code(std::errc::no_such_file_or_directory)},
+      {"Folder", (dir / "folder").string(), std::make_error_code(std::errc::is_a_directory)},
+      {"DiskFull", "/dev/full", std::make_error_code(std::errc::no_space_on_device)},
+  };
+  for (const auto& c : cases) {
+    for (const TFlushMode mode : {TFlushMode::kEachLine, TFlushMode::kAtEnd}) {
+      const TWriteOutcome outcome = WritePage((dir / "list.txt").string(), c.output, {}, mode);
+      EXPECT_EQ(outcome.status, TWriteOutcome::wsOutputFailed) << c.name;
+      EXPECT_EQ(outcome.file, c.output) << c.name;
+      EXPECT_EQ(outcome.reason, c.reason) << c.name << ": " << outcome.reason.message();
+      EXPECT_EQ(outcome.Message(), c.output + ": " + c.reason.message()) << c.name;
+    }
+  }
+  EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\nb\n");
+}
+
+TEST(WriteLinkPage, RefusesToWriteOverItsOwnSourceUnderAnyName) {
+  TempDir dir;
+  const std::string list = "a\nb\n";
+  WriteBytes(dir / "list.txt", list);
+  std::filesystem::create_symlink(dir / "list.txt", dir / "symlink.html");
+  std::filesystem::create_hard_link(dir / "list.txt", dir / "hardlink.html");
+  const std::string names[] = {
+      (dir / "list.txt").string(),
+      (dir / "symlink.html").string(),
+      (dir / "hardlink.html").string(),
+      (dir / "." / ".." / dir.path().filename() / "list.txt").string(),
+  };
+  for (const std::string& output : names) {
+    const TWriteOutcome outcome = WritePage((dir / "list.txt").string(), output);
+    EXPECT_EQ(outcome.status, TWriteOutcome::wsOutputFailed) << output;
+    EXPECT_EQ(outcome.reason, TFileError::kOutputIsSource) << output;
+    EXPECT_EQ(outcome.file, output);
+    EXPECT_EQ(ReadBytes(dir / "list.txt"), list) << output;
+  }
+}
+
+TEST(WriteLinkPage, AnUnreadableSourceLeavesTheOutputUntouched) {
+  TempDir dir;
+  WriteBytes(dir / "page.html", "old page");
+  const struct {
+    const char* name;
+    std::string source;
+    std::error_code reason;
+  } cases[] = {
+      {"Folder", dir.path().string(), std::make_error_code(std::errc::is_a_directory)},
+      {"Missing", (dir / "missing.txt").string(), std::make_error_code(std::errc::no_such_file_or_directory)},
+      {"Device", "/dev/zero", TFileError::kNotRegularFile},
+  };
+  for (const auto& c : cases) {
+    for (const char* output : {"page.html", "new.html"}) {
+      const TWriteOutcome outcome = WritePage(c.source, (dir / output).string());
+      EXPECT_EQ(outcome.status, TWriteOutcome::wsSourceFailed) << c.name;
+      EXPECT_EQ(outcome.file, c.source) << c.name;
+      EXPECT_EQ(outcome.reason, c.reason) << c.name << ": " << outcome.reason.message();
+    }
+  }
+  EXPECT_EQ(ReadBytes(dir / "page.html"), "old page");
+  EXPECT_FALSE(std::filesystem::exists(dir / "new.html"));
+}
+
+TEST(WriteLinkPage, ClosesTheSourceWhateverHappens) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "a\n");
+  for (const std::string output : {(dir / "page.html").string(), std::string("/dev/full"),
+                                   (dir / "list.txt").string()}) {
+    TSourceLineReader reader;
+    ASSERT_TRUE(reader.Open((dir / "list.txt").string()));
+    WriteLinkPage(reader, output, {});
+    EXPECT_FALSE(reader.File().IsOpen()) << output;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "test_files.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+namespace testsupport {
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::filesystem::path DataPath(std::string_view name) {
+  return std::filesystem::path(QUORRIN_TEST_DATA_DIR) / name;
+}
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quorrin-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+namespace {
+
+std::string Visible(std::string_view bytes) {
+  std::ostringstream out;
+  for (unsigned char c : bytes) {
+    if (c == '\r') out << "\\r";
+    else if (c == '\n') out << "\\n";
+    else if (c < 0x20 || c >= 0x7F) out << "\\x" << std::hex << static_cast<int>(c) << std::dec;
+    else out << c;
+  }
+  return out.str();
+}
+
+}  // namespace
+
+std::string FirstDifference(std::string_view expected, std::string_view actual) {
+  if (expected == actual) return {};
+  std::size_t at = 0;
+  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
+  const std::size_t from = at < 30 ? 0 : at - 30;
+  std::ostringstream out;
+  out << "first difference at byte " << at << " (expected " << expected.size() << " bytes, got "
+      << actual.size() << ")\n  expected: ..." << Visible(expected.substr(from, 70))
+      << "\n  actual:   ..." << Visible(actual.substr(from, 70));
+  return out.str();
+}
+
+}  // namespace testsupport

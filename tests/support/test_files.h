@@ -1,0 +1,35 @@
+// Files and folders for tests.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace testsupport {
+
+std::string ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
+
+// The golden files under tests/data.
+std::filesystem::path DataPath(std::string_view name);
+
+// A fresh folder, removed with everything in it when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Empty when equal; otherwise where the bytes first differ, with some context,
+// so that a failing golden comparison says what is wrong.
+std::string FirstDifference(std::string_view expected, std::string_view actual);
+
+}  // namespace testsupport
