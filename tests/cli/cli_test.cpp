@@ -99,6 +99,22 @@ TEST(LinkpageProgram, AppendingToItsOwnSourceIsRefusedRatherThanEndless) {
   EXPECT_EQ(ReadBytes(list), "a\n");
 }
 
+TEST(LinkpageProgram, UnusualFileNamesArePassedThroughUntouched) {
+  TempDir dir;
+  // Relative names, so that "-leading-dash.txt" reaches the program as it is.
+  const auto home = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  for (const std::string name : {"with spaces", "-leading-dash", "quote\"d'", "中文名称", "$HOME;`x`"}) {
+    const std::string list = name + ".txt";
+    WriteBytes(list, "a\nb\n");
+    // "--" ends the options, so a name that starts with "-" is still a name.
+    const ProcessResult result = Linkpage({"-o", list + ".html", "--", list});
+    EXPECT_EQ(result.exitCode, 0) << name << ": " << result.err;
+    EXPECT_EQ(ReadBytes(list + ".html"), ReadBytes(DataPath("default-ab.html"))) << name;
+  }
+  std::filesystem::current_path(home);
+}
+
 TEST(LinkpageProgram, UsageErrorsExitWithTwo) {
   const std::vector<std::string> cases[] = {
       {},

@@ -1,0 +1,115 @@
+// Lists and file names that are unusual, huge or changing under our feet.
+// Each case ends with a clear outcome and nothing lost.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "page_writer.h"
+#include "test_files.h"
+
+namespace {
+
+using namespace linkpage;
+using testsupport::ReadBytes;
+using testsupport::TempDir;
+using testsupport::WriteBytes;
+
+std::string Entry(const std::string& address) {
+  return "<p><a href=\"" + address + "\"><font color=\"#080000\"> " + address + "</font></a></p>\r\n";
+}
+
+// The page's entries, between the page font tag and the closing tags.
+std::string EntriesOf(const std::string& page) {
+  const std::size_t from = page.find("\">", page.find("<font size=")) + 2;
+  return page.substr(from, page.rfind("</font>") - from);
+}
+
+TEST(HostileInputs, ATenMegabyteLineIsOneWholeEntry) {
+  TempDir dir;
+  const std::string line = "http://example.com/" + std::string(10 * 1024 * 1024, 'x');
+  WriteBytes(dir / "list.txt", line + "\r\nnext");
+  TSourceLineReader reader;
+  ASSERT_TRUE(reader.Open((dir / "list.txt").string()));
+  ASSERT_TRUE(WriteLinkPage(reader, (dir / "page.html").string(), {}, TFlushMode::kAtEnd).Written());
+  EXPECT_TRUE(EntriesOf(ReadBytes(dir / "page.html")) == Entry(line) + Entry("next"));
+}
+
+TEST(HostileInputs, AListThatChangesWhileBeingReadGivesAWellFormedPage) {
+  // The reader takes 256 KiB at a time: after the first line it holds the
+  // first block, and the file is then cut or extended behind it.
+  std::string block;
+  for (int i = 0; block.size() < 300 * 1024; ++i) block += "http://example.com/" + std::to_string(i) + "\n";
+  const struct {
+    const char* name;
+    bool grow;
+  } cases[] = {{"Shrinks", false}, {"Grows", true}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    const auto list = dir / "list.txt";
+    WriteBytes(list, block);
+    TSourceLineReader reader;
+    ASSERT_TRUE(reader.Open(list.string()));
+    reader.ReadLine();
+    ASSERT_EQ(reader.Line(), "http://example.com/0");
+    if (c.grow) {
+      std::ofstream(list, std::ios::app) << "http://example.com/added\n";
+    } else {
+      std::filesystem::resize_file(list, 1000);
+    }
+    const TWriteOutcome outcome = WriteLinkPage(reader, (dir / "page.html").string(), {});
+    ASSERT_TRUE(outcome.Written()) << c.name << ": " << outcome.Message();
+    const std::string page = ReadBytes(dir / "page.html");
+    EXPECT_TRUE(page.ends_with("</font></a></p>\r\n</font></body>\r\n\r\n</html>\r\n\r\n")) << c.name;
+    EXPECT_EQ(page.find("\n<p><a href=\"http://example.com/0\""), std::string::npos)
+        << c.name << ": the line already taken is not written again";
+    EXPECT_EQ(page.find(Entry("http://example.com/added")) != std::string::npos, c.grow) << c.name;
+  }
+}
+
+TEST(HostileInputs, UnusualFileNamesWork) {
+  TempDir dir;
+  const std::string names[] = {
+      "with spaces.txt", "with \"quotes\" and 'single'.txt", "-leading-dash.txt",
+      "中文名称.txt", "semi;colon&amp$HOME`cmd`.txt", "\xD6\xD0\xCE\xC4-gbk-bytes.txt",
+  };
+  for (const std::string& name : names) {
+    WriteBytes(dir / name, "a\nb\n");
+    TSourceLineReader reader;
+    ASSERT_TRUE(reader.Open((dir / name).string())) << name;
+    const std::string output = (dir / name).string() + ".html";
+    const TWriteOutcome outcome = WriteLinkPage(reader, output, {});
+    EXPECT_TRUE(outcome.Written()) << name << ": " << outcome.Message();
+    EXPECT_EQ(ReadBytes(output), ReadBytes(testsupport::DataPath("default-ab.html"))) << name;
+  }
+}
+
+TEST(HostileInputs, VeryLongOutputPaths) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "a\n");
+  // Just over 4,000 bytes, made of folders that exist: it must work.
+  std::filesystem::path deep = dir.path();
+  while (deep.native().size() < 4000) deep /= std::string(200, 'd');
+  std::filesystem::create_directories(deep);
+  const std::string longName = (deep / "page.html").string();
+  ASSERT_GT(longName.size(), 4000U);
+  {
+    TSourceLineReader reader;
+    ASSERT_TRUE(reader.Open((dir / "list.txt").string()));
+    const TWriteOutcome outcome = WriteLinkPage(reader, longName, {});
+    EXPECT_TRUE(outcome.Written()) << outcome.Message();
+  }
+  // Longer than the system takes: refused with its reason, nothing else happens.
+  const std::string tooLong = (deep / std::string(300, 'n')).string();
+  TSourceLineReader reader;
+  ASSERT_TRUE(reader.Open((dir / "list.txt").string()));
+  const TWriteOutcome outcome = WriteLinkPage(reader, tooLong, {});
+  EXPECT_EQ(outcome.status, TWriteOutcome::wsOutputFailed);
+  EXPECT_EQ(outcome.reason, std::make_error_code(std::errc::filename_too_long));
+  EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\n");
+}
+
+}  // namespace
