@@ -20,7 +20,7 @@ bool TSourceLineReader::Open(const std::string& path) {
 }
 
 void TSourceLineReader::OpenStandardInput() {
-  path_ = "-";
+  path_ = std::string(1, '-');  // not a plain assignment: GCC 12 warns falsely (-Wrestrict)
   file_ = TNativeFile::StandardInput();
   error_.clear();
   eof_ = false;

@@ -194,7 +194,7 @@ TEST(WriteLinkPage, AnUnreadableSourceLeavesTheOutputUntouched) {
 TEST(WriteLinkPage, ClosesTheSourceWhateverHappens) {
   TempDir dir;
   WriteBytes(dir / "list.txt", "a\n");
-  for (const std::string output : {(dir / "page.html").string(), std::string("/dev/full"),
+  for (const std::string& output : {(dir / "page.html").string(), std::string("/dev/full"),
                                    (dir / "list.txt").string()}) {
     TSourceLineReader reader;
     ASSERT_TRUE(reader.Open((dir / "list.txt").string()));
