@@ -10,6 +10,7 @@
 #include "link_page_settings.h"
 #include "page_encoding.h"
 #include "page_writer.h"
+#include "shell_open.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct TOptions {
   std::int32_t size = 8;
   bool bold = false, italic = false, underline = false, strikeout = false;
   std::string color;
+  bool open = false;
 };
 
 TLinkTarget ParseTarget(const std::string& name) {
@@ -63,9 +65,7 @@ void IgnoreBrokenPipe() {
 #endif
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   TOptions options;
   CLI::App app{"Writes an HTML page with one link for each line of SOURCE.", kProgram};
   app.add_option("SOURCE", options.source, "List of addresses, one per line; '-' reads standard input")
@@ -93,12 +93,19 @@ int main(int argc, char** argv) {
           },
           "RRGGBB"))
       ->option_text("RRGGBB");
+  app.add_flag("--open", options.open,
+               "After writing, open the page with the desktop's program for it, as the window does");
   app.set_version_flag("--version", std::string(kProgram) + " " + QUORRIN_VERSION);
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : 2;
+  }
+
+  if (options.open && options.output == "-") {
+    std::cerr << kProgram << ": --open needs the page in a file: give --output FILE\n";
+    return 2;
   }
 
   IgnoreBrokenPipe();
@@ -121,5 +128,16 @@ int main(int argc, char** argv) {
     std::cerr << kProgram << ": " << outcome.Message() << '\n';
     return 1;
   }
+  if (options.open) shell::ShellOpen(0, options.output);
   return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << kProgram << ": " << error.what() << '\n';
+    return 1;
+  }
 }

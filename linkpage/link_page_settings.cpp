@@ -16,11 +16,11 @@ int HtmlFontSize(std::int32_t size) {
 
 std::string HtmlColorHex(TColor color) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string hex(6, '0');
-  for (int i = 0; i < 3; ++i) {
-    const unsigned byte = (color >> (8 * i)) & 0xFFU;
-    hex[2 * i] = kDigits[byte >> 4];
-    hex[2 * i + 1] = kDigits[byte & 0xFU];
+  std::string hex;
+  for (unsigned shift = 0; shift < 24; shift += 8) {
+    const unsigned byte = (color >> shift) & 0xFFU;
+    hex += kDigits[byte >> 4];
+    hex += kDigits[byte & 0xFU];
   }
   return hex;
 }

@@ -9,7 +9,8 @@
 namespace linkpage {
 namespace {
 
-const auto kNoConverter = reinterpret_cast<iconv_t>(-1);
+// iconv_open reports failure with this value.
+const auto kNoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
 
 bool IsAscii(std::string_view text) {
   const char* p = text.data();

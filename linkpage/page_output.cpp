@@ -5,8 +5,8 @@
 namespace linkpage {
 namespace {
 
-constexpr std::size_t kLineModeBuffer = 16 * 1024;
-constexpr std::size_t kBulkModeBuffer = 1024 * 1024;
+constexpr std::size_t kLineModeBuffer = std::size_t{16} * 1024;
+constexpr std::size_t kBulkModeBuffer = std::size_t{1024} * 1024;
 
 }  // namespace
 

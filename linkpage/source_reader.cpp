@@ -5,7 +5,7 @@
 namespace linkpage {
 namespace {
 
-constexpr std::size_t kReadSize = 256 * 1024;
+constexpr std::size_t kReadSize = std::size_t{256} * 1024;
 constexpr char kEndOfText = '\x1A';
 
 }  // namespace

@@ -30,7 +30,7 @@ std::string EntriesOf(const std::string& page) {
 
 TEST(HostileInputs, ATenMegabyteLineIsOneWholeEntry) {
   TempDir dir;
-  const std::string line = "http://example.com/" + std::string(10 * 1024 * 1024, 'x');
+  const std::string line = "http://example.com/" + std::string(std::size_t{10} * 1024 * 1024, 'x');
   WriteBytes(dir / "list.txt", line + "\r\nnext");
   TSourceLineReader reader;
   ASSERT_TRUE(reader.Open((dir / "list.txt").string()));
@@ -42,7 +42,7 @@ TEST(HostileInputs, AListThatChangesWhileBeingReadGivesAWellFormedPage) {
   // The reader takes 256 KiB at a time: after the first line it holds the
   // first block, and the file is then cut or extended behind it.
   std::string block;
-  for (int i = 0; block.size() < 300 * 1024; ++i) block += "http://example.com/" + std::to_string(i) + "\n";
+  for (int i = 0; block.size() < std::size_t{300} * 1024; ++i) block += "http://example.com/" + std::to_string(i) + "\n";
   const struct {
     const char* name;
     bool grow;
