@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n fonts-wqy-microhei xdg-utils
 )
 if [ "${1:-}" = test ]; then
-  packages+=(chromium xvfb xdotool x11-utils)
+  packages+=(chromium xvfb xdotool x11-utils clang-tidy)
 fi
 
 missing=()

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Runs clang-tidy (checks in .clang-tidy) over our own sources, using the
+# compile commands of the build in build/. Any finding fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ -f build/compile_commands.json ] || { echo "lint: build/ is not configured; run scripts/setup.sh" >&2; exit 2; }
+git ls-files '*.cpp' \
+  | xargs -P "$(nproc)" -n 4 clang-tidy -p build --quiet 2> >(grep -v -E '^[0-9]+ warnings? generated\.$' >&2)
+echo "lint: clang-tidy found nothing"
