@@ -1,0 +1,86 @@
+#include "file_dialogs.h"
+
+#include <utility>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "modal_dialogs.h"
+
+namespace {
+
+QString CaseBlindPattern(const QString& pattern) {
+  QString blind;
+  for (const QChar c : pattern) {
+    if (c.isLetter() && c.toLower() != c.toUpper()) {
+      blind += u'[';
+      blind += c.toLower();
+      blind += c.toUpper();
+      blind += u']';
+    } else {
+      blind += c;
+    }
+  }
+  return blind;
+}
+
+// "*.txt" names the extension "txt".
+QString Suffix(QString defaultExt) {
+  while (defaultExt.startsWith(u'*') || defaultExt.startsWith(u'.')) defaultExt.remove(0, 1);
+  return defaultExt;
+}
+
+void PlaceOnScreen(QFileDialog& dialog, QWidget* owner) {
+  QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  dialog.adjustSize();
+  const QRect area = screen->availableGeometry();
+  dialog.move(area.x() + (area.width() - dialog.width()) / 2,
+              area.y() + (area.height() - dialog.height()) / 3);
+}
+
+}  // namespace
+
+QStringList NameFilters(const QString& filter) {
+  QStringList filters;
+  const QStringList parts = filter.split(u'|');
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (const QString& pattern : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
+      const QString blind = CaseBlindPattern(pattern.trimmed());
+      if (!patterns.contains(blind)) patterns.append(blind);
+    }
+    filters.append(parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')');
+  }
+  return filters;
+}
+
+TFileDialog::TFileDialog(QWidget* owner, QFileDialog::AcceptMode mode, QString title,
+                         QString filter, QString defaultExt)
+    : owner_(owner),
+      mode_(mode),
+      title_(std::move(title)),
+      filter_(std::move(filter)),
+      defaultExt_(std::move(defaultExt)) {}
+
+bool TFileDialog::Execute() {
+  QFileDialog dialog(owner_, title_);
+  // Qt's own dialog everywhere, so that placement and options hold.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setAcceptMode(mode_);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(NameFilters(filter_));
+  dialog.setDefaultSuffix(Suffix(defaultExt_));
+  dialog.setSizeGripEnabled(true);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  if (!fileName_.isEmpty()) dialog.selectFile(fileName_);
+  PlaceOnScreen(dialog, owner_);
+
+  const std::optional<QString> answer = RunFileDialog(dialog);
+  if (!answer) return false;
+  fileName_ = *answer;
+  return true;
+}

@@ -1,0 +1,21 @@
+// quorrin: the window that turns a list of addresses into a page of links.
+#include <exception>
+
+#include "application.h"
+#include "main_window.h"
+
+int main(int argc, char** argv) {
+  TApplication application(argc, argv);
+  try {
+    LoadQtTranslations(application);
+    TForm1 Form1;
+    Form1.show();
+    // The program ends when the main window closes.
+    return application.exec();
+  } catch (const std::exception& error) {
+    application.ShowException(QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    application.ShowException(QString());
+  }
+  return 1;
+}

@@ -1,0 +1,44 @@
+#include "modal_dialogs.h"
+
+#include <utility>
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+TFileDialogRunner& FileDialogRunner() {
+  static TFileDialogRunner runner;
+  return runner;
+}
+
+TMessageBoxRunner& MessageBoxRunner() {
+  static TMessageBoxRunner runner;
+  return runner;
+}
+
+}  // namespace
+
+TFileDialogRunner SetFileDialogRunner(TFileDialogRunner runner) {
+  return std::exchange(FileDialogRunner(), std::move(runner));
+}
+
+TMessageBoxRunner SetMessageBoxRunner(TMessageBoxRunner runner) {
+  return std::exchange(MessageBoxRunner(), std::move(runner));
+}
+
+std::optional<QString> RunFileDialog(QFileDialog& dialog) {
+  if (const TFileDialogRunner& runner = FileDialogRunner()) return runner(dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList names = dialog.selectedFiles();
+  if (names.isEmpty()) return std::nullopt;
+  return names.front();
+}
+
+void RunMessageBox(QMessageBox& box) {
+  if (const TMessageBoxRunner& runner = MessageBoxRunner()) {
+    runner(box);
+  } else {
+    box.exec();
+  }
+}
