@@ -1,0 +1,205 @@
+// Choosing the source and output: the source rule, both dialogs, the drop.
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "file_dialogs.h"
+#include "main_window.h"
+#include "source_rule.h"
+#include "window_test_support.h"
+
+namespace {
+
+TEST(SourceRule, AcceptsExactlyTxtAndTXT) {
+  struct TCase {
+    const char* name;
+    bool accepted;
+  };
+  const TCase cases[] = {
+      {"links.txt", true},
+      {"links.TXT", true},
+      {"C:\\web\\links.txt", true},
+      {"/home/me/links.txt", true},
+      {"/home/me/链接.txt", true},
+      {".txt", true},
+      {"d:links.txt", true},
+      {"folder.txt", true},  // a folder's name passes; generating finds no file later
+      {"notes.Txt", false},
+      {"notes.tXT", false},
+      {"links", false},
+      {"links.", false},
+      {"links.tx", false},
+      {"links.txt ", false},
+      {"links.txt.bak", false},
+      {"links.html", false},
+      {"C:\\web.txt\\links", false},
+      {"/web.txt/links", false},
+      {"a.txt:stream", false},
+      {"", false},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(IsSourceName(QString::fromUtf8(c.name)), c.accepted) << '"' << c.name << '"';
+  }
+}
+
+TEST(SourceRule, ProposesTheSourceWithHtmlAppended) {
+  EXPECT_EQ(ProposedOutputName(QStringLiteral("C:\\web\\links.txt")), "C:\\web\\links.txt.html");
+}
+
+class ChoosingFiles : public testing::Test {
+ protected:
+  QPushButton* Button(const char* name) {
+    return form_.findChild<QPushButton*>(QString::fromLatin1(name));
+  }
+
+  TForm1 form_;
+};
+
+// Each row starts from typed fields, clicks one button and answers its dialog.
+TEST_F(ChoosingFiles, DialogAnswers) {
+  struct TCase {
+    const char* what;
+    const char* button;
+    std::optional<QString> answer;
+    const char* openAfter;
+    const char* saveAfter;
+  };
+  const TCase cases[] = {
+      {"source confirmed", "Button2", "/w/a.TXT", "/w/a.TXT", "/w/a.TXT.html"},
+      {"source .Txt refused", "Button2", "/w/notes.Txt", "typed.txt", "typed.html"},
+      {"source cancelled", "Button2", std::nullopt, "typed.txt", "typed.html"},
+      {"output confirmed, no extension added", "Button3", "/w/page", "typed.txt", "/w/page"},
+      {"output cancelled", "Button3", std::nullopt, "typed.txt", "typed.html"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TForm1 form;
+    auto* open = form.findChild<QLineEdit*>(QStringLiteral("OpenEdit"));
+    auto* save = form.findChild<QLineEdit*>(QStringLiteral("SaveEdit"));
+    open->setText(QStringLiteral("typed.txt"));
+    save->setText(QStringLiteral("typed.html"));
+    TScriptedDialogs dialogs;
+    dialogs.Answer(c.answer);
+    QTest::mouseClick(form.findChild<QPushButton*>(QString::fromLatin1(c.button)), Qt::LeftButton);
+    EXPECT_EQ(open->text(), QString::fromUtf8(c.openAfter));
+    EXPECT_EQ(save->text(), QString::fromUtf8(c.saveAfter));
+    EXPECT_TRUE(dialogs.messages.empty());
+  }
+}
+
+TEST_F(ChoosingFiles, HowTheDialogsAreSetUp) {
+  TScriptedDialogs dialogs;
+  dialogs.Answer(std::nullopt);
+  dialogs.Answer(std::nullopt);
+  QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+  QTest::mouseClick(Button("Button3"), Qt::LeftButton);
+  ASSERT_EQ(dialogs.fileDialogs.size(), 2U);
+
+  const TAskedFileDialog& source = dialogs.fileDialogs[0];
+  EXPECT_EQ(source.mode, QFileDialog::AcceptOpen);
+  EXPECT_EQ(source.title, "打开");
+  EXPECT_EQ(source.nameFilters, QStringList{"(Text File) (*.[tT][xX][tT])"});
+  EXPECT_EQ(source.defaultSuffix, "txt");
+  const TAskedFileDialog& output = dialogs.fileDialogs[1];
+  EXPECT_EQ(output.mode, QFileDialog::AcceptSave);
+  EXPECT_EQ(output.title, "另存为");
+  EXPECT_EQ(output.nameFilters, QStringList{"(*.html) (*.[hH][tT][mM][lL])"});
+  EXPECT_EQ(output.defaultSuffix, "html");
+
+  for (const TAskedFileDialog& dialog : dialogs.fileDialogs) {
+    SCOPED_TRACE(dialog.title.toStdString());
+    // Shown as the description alone; no must-exist check, no overwrite prompt.
+    EXPECT_TRUE(dialog.options.testFlag(QFileDialog::HideNameFilterDetails));
+    EXPECT_TRUE(dialog.options.testFlag(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(dialog.fileMode, QFileDialog::AnyFile);
+    EXPECT_TRUE(dialog.sizeGrip);
+    EXPECT_EQ(dialog.modality, Qt::ApplicationModal);
+    // Centred across, one third of the way down.
+    const QRect& area = dialog.screenArea;
+    const QRect& place = dialog.geometry;
+    EXPECT_LE(std::abs(2 * (place.x() - area.x()) + place.width() - area.width()), 2);
+    EXPECT_LE(std::abs(3 * (place.y() - area.y()) + place.height() - area.height()), 3);
+  }
+}
+
+TEST_F(ChoosingFiles, TheSourceFilterListsAnyCaseOfTxt) {
+  const QStringList filters = NameFilters(QStringLiteral("(Text File)|*.txt;*.TXT"));
+  ASSERT_EQ(filters.size(), 1);
+  const QString pattern = filters[0].section(u'(', -1).chopped(1);
+  const QRegularExpression matcher(QRegularExpression::wildcardToRegularExpression(pattern));
+  for (const char* name : {"a.txt", "a.TXT", "notes.Txt"}) EXPECT_TRUE(matcher.match(name).hasMatch()) << name;
+  EXPECT_FALSE(matcher.match("a.html").hasMatch());
+}
+
+TEST_F(ChoosingFiles, EachDialogOffersItsLastNameAgain) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString chosen = folder.filePath(QStringLiteral("上次.txt"));
+  WriteFile(chosen, "a\n");
+  TScriptedDialogs dialogs;
+  dialogs.Answer(chosen);
+  dialogs.Answer(std::nullopt);
+  QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+  QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+  ASSERT_EQ(dialogs.fileDialogs.size(), 2U);
+  EXPECT_EQ(dialogs.fileDialogs[1].offeredDirectory, QDir(folder.path()).absolutePath());
+  EXPECT_EQ(dialogs.fileDialogs[1].offeredName, "上次.txt");
+}
+
+// Drops: the first file is taken whole through the source rule, the others
+// are ignored, wherever on the window they land.
+TEST_F(ChoosingFiles, Drops) {
+  const QString longPath = QStringLiteral("/") + QString(40, u'd') + QStringLiteral("/") +
+                           QStringList(8, QString(40, u'深')).join(u'/') + QStringLiteral("/list.txt");
+  ASSERT_GT(QFile::encodeName(longPath).size(), 260);
+  struct TCase {
+    const char* what;
+    const char* onto;
+    QStringList names;
+    QString openAfter;
+    QString saveAfter;
+  };
+  const TCase cases[] = {
+      {"two files: the first", "Form1", {"/w/first.txt", "/w/second.txt"}, "/w/first.txt",
+       "/w/first.txt.html"},
+      {"first refused, second ignored", "Form1", {"/w/notes.Txt", "/w/b.txt"}, "typed.txt",
+       "typed.html"},
+      {"a long path, whole", "Form1", {longPath}, longPath, longPath + ".html"},
+      {"onto an edit field", "OpenEdit", {"/w/列表.TXT"}, "/w/列表.TXT", "/w/列表.TXT.html"},
+      {"onto a button", "Button4", {"/w/a.txt"}, "/w/a.txt", "/w/a.txt.html"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TForm1 form;
+    auto* open = form.findChild<QLineEdit*>(QStringLiteral("OpenEdit"));
+    auto* save = form.findChild<QLineEdit*>(QStringLiteral("SaveEdit"));
+    open->setText(QStringLiteral("typed.txt"));
+    save->setText(QStringLiteral("typed.html"));
+    QWidget* target = form.objectName() == c.onto ? &form : form.findChild<QWidget*>(c.onto);
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(DropFiles(target, c.names));
+    EXPECT_EQ(open->text(), c.openAfter);
+    EXPECT_EQ(save->text(), c.saveAfter);
+  }
+}
+
+TEST_F(ChoosingFiles, DragsWithoutFilesAreNotTaken) {
+  QMimeData data;
+  data.setUrls({QUrl(QStringLiteral("http://www.example.com/list.txt"))});
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form_, &enter);
+  EXPECT_FALSE(enter.isAccepted());
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The shell opener: what xdg-open is given, how it is started, the seam.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "run_process.h"
+#include "shell_open.h"
+#include "window_test_support.h"
+#include "xdg_open.h"
+
+namespace {
+
+TEST(XdgOpenArgument, AddressesAsTheyAreAndPathsAsFileUrls) {
+  struct TCase {
+    const char* target;
+    const char* argument;
+  };
+  const TCase cases[] = {
+      {"mailto:brelvo@example.com", "mailto:brelvo@example.com"},
+      {"http://www.example.com/a?b=c d", "http://www.example.com/a?b=c d"},
+      {"ftp://ftp.example.com/", "ftp://ftp.example.com/"},
+      {"/tmp/page.html", "file:///tmp/page.html"},
+      {"page.html", "file:///home/me/page.html"},
+      {"-rf.html", "file:///home/me/-rf.html"},
+      {"sub/a b#1%.html", "file:///home/me/sub/a%20b%231%25.html"},
+      {"/w/链接.html", "file:///w/%E9%93%BE%E6%8E%A5.html"},
+      {"c:page.html", "file:///home/me/c%3Apage.html"},
+      {"1http:x", "file:///home/me/1http%3Ax"},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(shell::XdgOpenArgument(c.target, "/home/me"), c.argument) << c.target;
+  }
+  EXPECT_EQ(shell::XdgOpenArgument("a.html", "/"), "file:///a.html");
+}
+
+TEST(XdgOpenArgument, AnExistingFileThatLooksLikeAnAddressIsAFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  WriteFile(dir.filePath(QStringLiteral("http:page.html")), "x");
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  EXPECT_EQ(shell::XdgOpenArgument("http:page.html", folder), "file://" + folder + "/http%3Apage.html");
+  QDir::setCurrent(before);
+}
+
+TEST(ShellOpen, TheOpenerCanBeReplacedAndAnEmptyTargetIsIgnored) {
+  {
+    TRecordingOpener opener;
+    shell::ShellOpen(7, "a.html");
+    shell::ShellOpen(7, "");
+    EXPECT_EQ(opener.targets, std::vector<std::string>{"a.html"});
+    EXPECT_EQ(opener.owners, std::vector<shell::TWindowHandle>{7});
+  }
+  EXPECT_FALSE(shell::SetShellOpener({})) << "the desktop's opener is back";
+}
+
+// A stand-in xdg-open in PATH records its arguments, then blocks until the
+// test lets it go: ShellOpen must have returned long before.
+class DesktopOpener : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    bin_ = QFile::encodeName(dir_.path()).toStdString();
+    record_ = bin_ + "/arguments";
+    fifo_ = bin_ + "/release";
+    ASSERT_EQ(::mkfifo(fifo_.c_str(), 0600), 0);
+    const std::string script = bin_ + "/xdg-open";
+    std::ofstream(script) << "#!/bin/sh\n"
+                          << "printf '%s\\n' \"$#\" \"$@\" > '" << record_ << ".part'\n"
+                          << "mv '" << record_ << ".part' '" << record_ << "'\n"
+                          << "read line < '" << fifo_ << "'\n";
+    ::chmod(script.c_str(), 0755);
+    const char* path = std::getenv("PATH");
+    oldPath_ = path != nullptr ? path : "";
+    ::setenv("PATH", (bin_ + ":" + oldPath_).c_str(), 1);
+  }
+  void TearDown() override { ::setenv("PATH", oldPath_.c_str(), 1); }
+
+  // Waits for the stand-in to have run, however slow the machine.
+  std::string Recorded() {
+    for (int i = 0; i < 3000 && ::access(record_.c_str(), F_OK) != 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::ifstream in(record_);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // Lets the stand-in end, once it is waiting.
+  void Release() {
+    for (int i = 0; i < 3000; ++i) {
+      const int fd = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) {
+        (void)::write(fd, "\n", 1);
+        ::close(fd);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
+  QTemporaryDir dir_;
+  std::string bin_, record_, fifo_, oldPath_;
+};
+
+TEST_F(DesktopOpener, GetsOneArgumentAndIsNeitherWaitedForNorLeftAZombie) {
+  shell::SystemShellOpen(0, "/w/-页 1.html");
+  // Our only child, the middle process, is already reaped.
+  errno = 0;
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+  EXPECT_EQ(Recorded(), "1\nfile:///w/-%E9%A1%B5%201.html\n");
+  Release();
+}
+
+TEST_F(DesktopOpener, TheCommandLineOpensThePageItWrote) {
+  const std::string source = bin_ + "/list.txt";
+  const std::string page = bin_ + "/list.html";
+  std::ofstream(source) << "http://www.example.com/\n";
+  const testsupport::ProcessResult result =
+      testsupport::RunProcess({LINKPAGE_PROGRAM, "--open", "-o", page, source});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(Recorded(), "1\nfile://" + bin_ + "/list.html\n");
+  Release();
+}
+
+TEST(CommandLineOpen, NeedsThePageInAFile) {
+  const testsupport::ProcessResult result =
+      testsupport::RunProcess({LINKPAGE_PROGRAM, "--open", "-"}, "a\n");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "linkpage: --open needs the page in a file: give --output FILE\n");
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Starts the real program on a virtual X display (the xcb platform, as on a
+# desktop) and checks that its window appears with its caption and size.
+# Usage: smoke_test.sh PROGRAM
+set -eu
+program=$1
+if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null \
+   || ! command -v xwininfo >/dev/null; then
+  echo "skipped: needs xvfb-run, xdotool and xwininfo (scripts/setup.sh test installs them)"
+  exit 77
+fi
+
+exec xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
+  program=$1
+  caption="Quorrin    Brelvo03-05-03"
+  QT_QPA_PLATFORM=xcb "$program" &
+  pid=$!
+  trap "kill $pid 2>/dev/null || true" EXIT
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1)
+  if [ -z "$window" ]; then
+    echo "no window captioned \"$caption\" appeared"
+    exit 1
+  fi
+  name=$(xdotool getwindowname "$window")
+  [ "$name" = "$caption" ] || { echo "caption is \"$name\""; exit 1; }
+  info=$(xwininfo -id "$window")
+  echo "$info" | grep -q "Width: 352\$" || { echo "$info"; echo "width is not 352"; exit 1; }
+  echo "$info" | grep -q "Height: 124\$" || { echo "$info"; echo "height is not 124"; exit 1; }
+  kill -0 "$pid" || { echo "the program ended by itself"; exit 1; }
+  echo "window \"$name\" is shown, 352 by 124"
+' smoke "$program"

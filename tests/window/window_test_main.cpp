@@ -1,0 +1,40 @@
+// Runs the window tests inside the program's own application object, with
+// every Qt warning (a misspelt slot in a form's connections, say) counted
+// as a failure.
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <QByteArray>
+#include <QDir>
+
+#include "application.h"
+
+namespace {
+
+void FailOnQtWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  ADD_FAILURE() << "Qt " << (type == QtWarningMsg ? "warning" : "error") << " ["
+                << (context.category ? context.category : "") << "]: " << message.toStdString();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  // Listing the tests must work where no display is set up at all.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+
+  // Qt wants a private runtime folder and says so when there is none.
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    const QString runtime = QDir::temp().filePath(QStringLiteral("quorrin-window-tests-%1")
+                                                      .arg(QString::number(getuid())));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+  }
+  qInstallMessageHandler(FailOnQtWarnings);
+  TApplication application(argc, argv);
+  LoadQtTranslations(application);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,103 @@
+#include "window_test_support.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QScreen>
+#include <QUrl>
+#include <QWidget>
+
+TScriptedDialogs::TScriptedDialogs() {
+  previousFileRunner_ = SetFileDialogRunner([this](QFileDialog& dialog) -> std::optional<QString> {
+    auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    fileDialogs.push_back({dialog.acceptMode(), dialog.windowTitle(), dialog.nameFilters(),
+                           dialog.defaultSuffix(), dialog.options(), dialog.fileMode(),
+                           dialog.isSizeGripEnabled(), dialog.windowModality(),
+                           dialog.directory().absolutePath(),
+                           nameBox != nullptr ? nameBox->text() : QString(), dialog.geometry(),
+                           dialog.screen()->availableGeometry()});
+    if (answers_.empty()) {
+      ADD_FAILURE() << "file dialog \"" << dialog.windowTitle().toStdString()
+                    << "\" was run with no answer scripted";
+      return std::nullopt;
+    }
+    const bool confirmed = answers_.front().has_value();
+    const QString name = answers_.front().value_or(QString());
+    answers_.pop_front();
+    if (!confirmed) return std::nullopt;
+    return name;
+  });
+  previousMessageRunner_ = SetMessageBoxRunner([this](QMessageBox& box) {
+    messages.push_back({box.icon(), box.windowTitle(), box.text(), box.standardButtons()});
+  });
+}
+
+TScriptedDialogs::~TScriptedDialogs() {
+  SetFileDialogRunner(std::move(previousFileRunner_));
+  SetMessageBoxRunner(std::move(previousMessageRunner_));
+  EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answer(s) never asked for";
+}
+
+TRecordingOpener::TRecordingOpener() {
+  previous_ = shell::SetShellOpener([this](shell::TWindowHandle owner, const std::string& target) {
+    owners.push_back(owner);
+    targets.push_back(target);
+  });
+}
+
+TRecordingOpener::~TRecordingOpener() {
+  shell::SetShellOpener(std::move(previous_));
+}
+
+void Type(QWidget* widget, const QString& text) {
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QApplication::sendEvent(widget, &event);
+}
+
+bool DropFiles(QWidget* widget, const QStringList& names) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const QString& name : names) urls.append(QUrl::fromLocalFile(name));
+  data.setUrls(urls);
+  // File managers offer the names as plain text too, which edit fields take.
+  QStringList text;
+  for (const QUrl& url : urls) text.append(url.toString());
+  data.setText(text.join(u'\n'));
+  const QPoint centre = widget->rect().center();
+  QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &drop);
+  return drop.isAccepted();
+}
+
+std::string FileBytes(const QString& name) {
+  std::ifstream in(QFile::encodeName(name).toStdString(), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const QString& name, const std::string& bytes) {
+  std::ofstream out(QFile::encodeName(name).toStdString(), std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QStringList& texts, std::ostream* out) {
+  *out << '{';
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    if (i > 0) *out << ", ";
+    PrintTo(texts[i], out);
+  }
+  *out << '}';
+}

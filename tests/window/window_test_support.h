@@ -1,0 +1,87 @@
+// Stand-ins for the person and the desktop in the window tests: scripted
+// answers for dialogs, a recording shell opener, typing, dropping.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include "modal_dialogs.h"
+#include "shell_open.h"
+
+class QWidget;
+
+// What a file dialog looked like when it was run.
+struct TAskedFileDialog {
+  QFileDialog::AcceptMode mode;
+  QString title;
+  QStringList nameFilters;
+  QString defaultSuffix;
+  QFileDialog::Options options;
+  QFileDialog::FileMode fileMode;
+  bool sizeGrip;
+  Qt::WindowModality modality;
+  QString offeredDirectory;
+  QString offeredName;  // the text in the dialog's name box
+  QRect geometry;
+  QRect screenArea;
+};
+
+struct TShownMessage {
+  QMessageBox::Icon icon;
+  QString title;
+  QString text;
+  QMessageBox::StandardButtons buttons;
+};
+
+// Answers file dialogs from a queue (nullopt cancels) and records every
+// dialog and message box; the previous runners come back at the end.
+class TScriptedDialogs {
+ public:
+  TScriptedDialogs();
+  ~TScriptedDialogs();
+
+  void Answer(std::optional<QString> answer) { answers_.push_back(std::move(answer)); }
+
+  std::vector<TAskedFileDialog> fileDialogs;
+  std::vector<TShownMessage> messages;
+
+ private:
+  std::deque<std::optional<QString>> answers_;
+  TFileDialogRunner previousFileRunner_;
+  TMessageBoxRunner previousMessageRunner_;
+};
+
+// Records what the program asks the desktop to open, instead of opening it.
+class TRecordingOpener {
+ public:
+  TRecordingOpener();
+  ~TRecordingOpener();
+
+  std::vector<std::string> targets;
+  std::vector<shell::TWindowHandle> owners;
+
+ private:
+  shell::TShellOpener previous_;
+};
+
+// Types `text` as an input method commits it (Chinese included).
+void Type(QWidget* widget, const QString& text);
+// Drags local files onto `widget` and drops them there; false when the
+// widget refused the drag.
+bool DropFiles(QWidget* widget, const QStringList& names);
+
+// Failure messages show texts as text.
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QStringList& texts, std::ostream* out);
+
+// The bytes of a file, empty when it cannot be read.
+std::string FileBytes(const QString& name);
+void WriteFile(const QString& name, const std::string& bytes);
