@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# Times the page writer against one-liners and a plain copy, and measures its
+# peak memory; prints a markdown table. See bench/README.md.
+#
+#   bench/run.sh
+#
+# Settings (environment):
+#   COUNT=1000000   addresses in the generated list
+#   RUNS=10         timed runs per command (after 2 warm-up runs)
+#   BUILD_DIR=...   build folder (default: build-bench, a Release build without tests)
+#   BENCH_OUT=...   work folder for lists and pages (default: bench/out, not in git)
+#   KEEP=1          keep the generated list and pages afterwards
+#   TIMER=loop      time with our own loop (median) even when hyperfine is there
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(dirname "$here")
+build=${BUILD_DIR:-$root/build-bench}
+out=${BENCH_OUT:-$here/out}
+count=${COUNT:-1000000}
+runs=${RUNS:-10}
+keep=${KEEP:-0}
+bin=$build/bin
+
+die() {
+  echo "bench: $*" >&2
+  exit 1
+}
+note() { echo "bench: $*" >&2; }
+
+# --- Build (only what the benchmark needs; one job, the machine is shared) ---
+mkdir -p "$out"
+buildLog=$out/build.log
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  note "configuring $build (Release, no tests)"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >"$buildLog" 2>&1 ||
+    { cat "$buildLog" >&2; die "configure failed"; }
+fi
+note "building linkpage, bench-addresses, bench-flushing-page"
+cmake --build "$build" --target linkpage-cli bench-addresses bench-flushing-page -j1 >"$buildLog" 2>&1 ||
+  { cat "$buildLog" >&2; die "build failed"; }
+
+command -v perl >/dev/null || die "perl is needed"
+command -v awk >/dev/null || die "awk is needed"
+[ -x /usr/bin/time ] || die "/usr/bin/time is needed for peak memory (Debian package: time)"
+
+cd "$out"
+cleanup() {
+  if [ "$keep" != 1 ]; then
+    rm -f list.txt list10.txt page.html flush.html awk.html perl.html copy.html dd.html mem.html
+  fi
+}
+trap cleanup EXIT
+
+# --- Input ---
+note "generating $count addresses"
+"$bin/bench-addresses" "$count" >list.txt
+read -r lines bytes long longest < <(awk '{ n = length($0); b += n + 1; if (n > 99) l++; if (n > m) m = n }
+                                          END { print NR, b, l + 0, m }' list.txt)
+listSum=$(sha256sum list.txt | cut -c1-16)
+
+# --- The commands ---
+# Each one-liner writes the page the default settings give: the fixed head with
+# the GB2312 generator note and title, one entry per line, the entry for the
+# read that meets the end of the list (which ends with a line feed), the tail;
+# every line end CR LF. Input here is ASCII with LF line ends, so nothing else
+# of the reader's rules comes into play.
+AWK_CMD=$(cat <<'EOF'
+LC_ALL=C awk 'BEGIN{ORS="\r\n";G="\264\313\315\370\322\263\323\311Brelvo\326\306\327\367\265\304Quorrin\310\355\274\376\262\372\311\372";print "<html>\r\n\r\n<head>";print "<meta http-equiv=\"Content-Language\" content=\"en-us\">";print "<meta name=\"GENERATOR\" content=\"" G "\">";print "<meta name=\"ProgId\" content=\"" G "\">";print "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">";print "<title>\315\370\322\263\261\352\314\342</title>";print "</head>\r\n\r\n\r\n<body>\r\n";printf "<p><font size=\"1\" face=\"MS Sans Serif\" color=\"#080000\">"}{print "<p><a href=\"" $0 "\"><font color=\"#080000\"> " $0 "</font></a></p>"}END{print "<p><a href=\"\"><font color=\"#080000\"> </font></a></p>";print "</font></body>\r\n\r\n</html>\r\n"}' list.txt >awk.html
+EOF
+)
+PERL_CMD=$(cat <<'EOF'
+perl -ne 'BEGIN{$g="\xB4\xCB\xCD\xF8\xD2\xB3\xD3\xC9Brelvo\xD6\xC6\xD7\xF7\xB5\xC4Quorrin\xC8\xED\xBC\xFE\xB2\xFA\xC9\xFA";print "<html>\r\n\r\n<head>\r\n<meta http-equiv=\"Content-Language\" content=\"en-us\">\r\n<meta name=\"GENERATOR\" content=\"$g\">\r\n<meta name=\"ProgId\" content=\"$g\">\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n<title>\xCD\xF8\xD2\xB3\xB1\xEA\xCC\xE2</title>\r\n</head>\r\n\r\n\r\n<body>\r\n\r\n<p><font size=\"1\" face=\"MS Sans Serif\" color=\"#080000\">"}chomp;print "<p><a href=\"$_\"><font color=\"#080000\"> $_</font></a></p>\r\n";END{print "<p><a href=\"\"><font color=\"#080000\"> </font></a></p>\r\n</font></body>\r\n\r\n</html>\r\n\r\n"}' list.txt >perl.html
+EOF
+)
+# The floor: copying a file the size of the page. cp may copy inside the
+# kernel (copy_file_range, as coreutils 9 does on ext4) without the bytes ever
+# passing through the program's memory; dd with 1 MiB blocks shows the cost of
+# a copy that reads and writes through its own buffer, as any page writer must.
+LINKPAGE_CMD="$bin/linkpage list.txt -o page.html"
+FLUSH_CMD="$bin/bench-flushing-page list.txt flush.html"
+CP_CMD="cp page.html copy.html"
+DD_CMD="dd if=page.html of=dd.html bs=1M status=none"
+
+# Names, commands and the file each one writes, in table order.
+names=("linkpage (buffered)" "engine, flushing each line" "awk one-liner" "perl one-liner"
+       "cp of the page (floor)" "dd of the page, 1 MiB blocks")
+commands=("$LINKPAGE_CMD" "$FLUSH_CMD" "$AWK_CMD" "$PERL_CMD" "$CP_CMD" "$DD_CMD")
+outputs=(page.html flush.html awk.html perl.html copy.html dd.html)
+
+# --- Same bytes, or no timing at all ---
+note "checking that every command writes the same page"
+sh -c "$LINKPAGE_CMD" || die "linkpage failed"
+for i in 1 2 3; do
+  rm -f "${outputs[$i]}"
+  sh -c "${commands[$i]}" || die "${names[$i]} failed"
+  cmp "${outputs[$i]}" page.html >&2 || die "${names[$i]}: its page differs from linkpage's"
+done
+pageBytes=$(stat -c %s page.html)
+
+# --- Timing: one row per command, "name<TAB>median<TAB>mean<TAB>sigma<TAB>min<TAB>user + system" in ms ---
+# Before each run, outside the timing, the previous output is removed and the
+# disk is synced: every run then writes a new file into a clean page cache, as
+# a single real run does, instead of being throttled by the gigabytes of dirty
+# pages that dozens of back-to-back runs would pile up.
+timings=$out/timings.tsv
+: >"$timings"
+if [ "${TIMER:-}" != loop ] && command -v hyperfine >/dev/null; then
+  note "timing with hyperfine: 2 warm-up runs and $runs runs per command"
+  args=()
+  for i in "${!commands[@]}"; do
+    args+=(--prepare "rm -f ${outputs[$i]}; sync" -n "${names[$i]}" "${commands[$i]}")
+  done
+  hyperfine --warmup 2 --runs "$runs" --style basic --export-json "$out/hyperfine.json" "${args[@]}" >&2
+  perl -MJSON::PP -e '
+    local $/; my $data = decode_json(<STDIN>);
+    for my $r (@{ $data->{results} }) {
+      printf "%s\t%.1f\t%.1f\t%.1f\t%.1f\t%.0f + %.0f\n", $r->{command}, 1000 * $r->{median},
+        1000 * $r->{mean}, 1000 * ($r->{stddev} // 0), 1000 * $r->{min}, 1000 * $r->{user},
+        1000 * $r->{system};
+    }' <"$out/hyperfine.json" >"$timings"
+else
+  note "hyperfine not found: timing with 2 warm-up runs and $runs runs per command, median"
+  for i in "${!commands[@]}"; do
+    samples=()
+    for ((r = -2; r < runs; r++)); do
+      rm -f "${outputs[$i]}"; sync
+      start=$(date +%s%N)
+      sh -c "${commands[$i]}"
+      stop=$(date +%s%N)
+      ((r >= 0)) && samples+=($(((stop - start) / 1000)))
+    done
+    printf '%s\n' "${samples[@]}" | sort -n | awk -v name="${names[$i]}" '
+      { v[NR] = $1 / 1000; s += v[NR] }
+      END {
+        med = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+        mean = s / NR; for (i = 1; i <= NR; i++) q += (v[i] - mean) ^ 2
+        printf "%s\t%.1f\t%.1f\t%.1f\t%.1f\t-\n", name, med, mean, sqrt(q / (NR > 1 ? NR - 1 : 1)), v[1]
+      }' >>"$timings"
+  done
+fi
+
+# --- Peak memory of linkpage for the list and for a list ten times as long ---
+maxRss() {
+  rm -f mem.html
+  /usr/bin/time -v "$bin/linkpage" "$1" -o mem.html 2>&1 >/dev/null |
+    awk -F': ' '/Maximum resident set size/ { print $2 }'
+  rm -f mem.html
+}
+note "peak memory for 1x and 10x the list"
+rss1=$(maxRss list.txt)
+"$bin/bench-addresses" $((count * 10)) >list10.txt
+bytes10=$(stat -c %s list10.txt)
+rss10=$(maxRss list10.txt)
+rm -f list10.txt
+
+# --- Report ---
+export RSS1=$rss1 RSS10=$rss10
+cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
+fs=$(findmnt -n -o FSTYPE -T "$out" 2>/dev/null || stat -f -c %T "$out")
+awkName=$(basename "$(readlink -f "$(command -v awk)")")
+{
+  echo "Input: $lines addresses, $bytes bytes ($long longer than 99 bytes, longest $longest); list sha256 $listSum…"
+  echo "Page: $pageBytes bytes. Machine: $cpu, $(nproc) cores, $(uname -sr), output on $fs; awk is $awkName."
+  echo
+  perl -F'\t' -lane '
+    BEGIN { print "| Command | Median ms | Mean ± σ ms | Min ms | CPU ms, user + system | × cp floor | linkpage faster by |";
+            print "|---|---:|---:|---:|---:|---:|---:|" }
+    push @rows, [@F];
+    $cp = $F[1] if $F[0] =~ /^cp /;
+    $lp = $F[1] if $F[0] =~ /^linkpage/;
+    END {
+      for (@rows) {
+        printf "| %s | %.1f | %.1f ± %.1f | %.1f | %s | %.2f | %.2f× |\n",
+          $_->[0], $_->[1], $_->[2], $_->[3], $_->[4], $_->[5], $_->[1] / $cp, $_->[1] / $lp;
+      }
+    }' "$timings"
+  echo
+  echo "| linkpage peak memory | List | Max RSS |"
+  echo "|---|---:|---:|"
+  echo "| 1x | $bytes bytes | $rss1 kB |"
+  echo "| 10x | $bytes10 bytes | $rss10 kB |"
+  echo
+  perl -F'\t' -lane '
+    $t{$F[0]} = $F[1];
+    END {
+      my $lp = $t{"linkpage (buffered)"};
+      my $cp = $t{"cp of the page (floor)"};
+      my ($fast) = sort { $a <=> $b } ($t{"awk one-liner"}, $t{"perl one-liner"});
+      my $speedup = $fast / $lp;
+      my $overFloor = $lp / $cp;
+      my ($r1, $r10) = @ENV{qw(RSS1 RSS10)};
+      my $memSame = abs($r10 - $r1) <= 0.02 * $r1;
+      printf "Targets:\n";
+      printf "- buffered at least 3x faster than the fastest one-liner: %.2fx, %s\n",
+        $speedup, $speedup >= 3 ? "met" : "NOT met";
+      printf "- buffered within 2x of the cp floor: %.2fx, %s\n",
+        $overFloor, $overFloor <= 2 ? "met" : "NOT met";
+      printf "- peak memory the same for 1x and 10x: %s kB and %s kB, %s\n",
+        $r1, $r10, $memSame ? "met" : "NOT met";
+    }' "$timings"
+} | tee "$out/table.md"
