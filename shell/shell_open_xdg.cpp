@@ -76,10 +76,10 @@ std::string FindProgram(std::string_view name) {
   std::string_view dirs = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
   while (true) {
     const std::size_t end = dirs.find(':');
-    std::string candidate(dirs.substr(0, end));
-    if (candidate.empty()) candidate = ".";
-    candidate += '/';
-    candidate += name;
+    const std::string_view dir = end == 0 || dirs.empty() ? std::string_view(".") : dirs.substr(0, end);
+    std::string candidate;
+    candidate.reserve(dir.size() + 1 + name.size());
+    candidate.append(dir).append(1, '/').append(name);
     struct stat status {};
     if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
         ::access(candidate.c_str(), X_OK) == 0) {
