@@ -7,6 +7,10 @@
 
 namespace linkpage {
 
+// True when every byte is below 0x80: such text is the same in every encoding
+// the pages meet, and is copied as it stands.
+bool IsAscii(std::string_view text);
+
 // Turns text typed by a person (a title, a face name, a command-line
 // argument) from UTF-8 into page bytes. Text that is not valid UTF-8 is
 // copied as it stands.

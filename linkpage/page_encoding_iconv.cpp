@@ -12,20 +12,6 @@ namespace {
 // iconv_open reports failure with this value.
 const auto kNoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
 
-bool IsAscii(std::string_view text) {
-  const char* p = text.data();
-  std::size_t n = text.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    if (word & 0x8080808080808080ULL) return false;
-  }
-  for (; n > 0; ++p, --n) {
-    if (static_cast<unsigned char>(*p) & 0x80U) return false;
-  }
-  return true;
-}
-
 // Converts all of `in` into `out`; false when `in` is not valid UTF-8.
 bool ConvertAll(iconv_t converter, std::string_view in, std::string& out) {
   if (converter == kNoConverter) return false;
@@ -45,6 +31,22 @@ bool ConvertAll(iconv_t converter, std::string_view in, std::string& out) {
 }
 
 }  // namespace
+
+bool IsAscii(std::string_view text) {
+  // No early exit: the loop stays branch-free, and a whole read block is
+  // checked at memory speed.
+  const char* p = text.data();
+  const std::size_t n = text.size();
+  std::uint64_t seen = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    seen |= word;
+  }
+  for (; i < n; ++i) seen |= static_cast<unsigned char>(p[i]);
+  return (seen & 0x8080808080808080ULL) == 0;
+}
 
 TPageTextConverter::TPageTextConverter() : converter_(iconv_open("GB18030", "UTF-8")) {}
 

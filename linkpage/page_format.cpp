@@ -8,7 +8,7 @@ constexpr std::string_view kGeneratorNote =
     "\xB4\xCB\xCD\xF8\xD2\xB3\xD3\xC9" "Brelvo" "\xD6\xC6\xD7\xF7\xB5\xC4"
     "Quorrin" "\xC8\xED\xBC\xFE\xB2\xFA\xC9\xFA";
 
-constexpr std::string_view kEntryEnd = "</font></a></p>\n";
+constexpr std::string_view kEntryEnd = "</font></a></p>";
 
 }  // namespace
 
@@ -47,11 +47,7 @@ TPageFormat::TPageFormat(const TLinkPageSettings& settings)
 void TPageFormat::WriteHead(TPageOutput& out) const { out.Put(head_); }
 
 void TPageFormat::WriteEntry(TPageOutput& out, std::string_view address) const {
-  out.Put(entryPrefix_);
-  out.Put(address);
-  out.Put(entryMiddle_);
-  out.Put(address);
-  out.Put(kEntryEnd);
+  out.PutLine({entryPrefix_, address, entryMiddle_, address, kEntryEnd});
 }
 
 void TPageFormat::WriteTail(TPageOutput& out) const { out.Put(tail_); }

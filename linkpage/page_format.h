@@ -18,7 +18,8 @@ class TPageFormat {
 
   // From "<html>" to the page font tag; the first entry continues its line.
   void WriteHead(TPageOutput& out) const;
-  // One link: the address is both the link target and, after a space, its text.
+  // One link: the address is both the link target and, after a space, its
+  // text. The address holds no line feed (a source line never does).
   void WriteEntry(TPageOutput& out, std::string_view address) const;
   // Closes the page font and the style tags, then body and html.
   void WriteTail(TPageOutput& out) const;

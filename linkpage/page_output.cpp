@@ -7,18 +7,18 @@ namespace {
 
 constexpr std::size_t kLineModeBuffer = std::size_t{16} * 1024;
 constexpr std::size_t kBulkModeBuffer = std::size_t{1024} * 1024;
+constexpr std::string_view kLineEnd = "\r\n";
 
 }  // namespace
 
 TPageOutput::TPageOutput(TNativeFile& file, TFlushMode mode)
     : file_(file),
       mode_(mode),
-      capacity_(mode == TFlushMode::kEachLine ? kLineModeBuffer : kBulkModeBuffer) {
-  buffer_.reserve(capacity_);
-}
+      capacity_(mode == TFlushMode::kEachLine ? kLineModeBuffer : kBulkModeBuffer),
+      buffer_(std::make_unique<char[]>(capacity_)) {}
 
 void TPageOutput::Append(std::string_view bytes) {
-  if (buffer_.size() + bytes.size() > capacity_) {
+  if (used_ + bytes.size() > capacity_) {
     Flush();
     if (bytes.size() > capacity_) {
       // Longer than the whole buffer: straight to the file.
@@ -26,7 +26,13 @@ void TPageOutput::Append(std::string_view bytes) {
       return;
     }
   }
-  buffer_.append(bytes);
+  std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+  used_ += bytes.size();
+}
+
+void TPageOutput::LineEnd() {
+  Append(kLineEnd);
+  if (mode_ == TFlushMode::kEachLine) Flush();
 }
 
 void TPageOutput::Put(std::string_view text) {
@@ -38,15 +44,33 @@ void TPageOutput::Put(std::string_view text) {
     }
     const auto length = static_cast<std::size_t>(newline - text.data());
     Append(text.substr(0, length));
-    Append("\r\n");
-    if (mode_ == TFlushMode::kEachLine) Flush();
+    LineEnd();
     text.remove_prefix(length + 1);
   }
 }
 
+void TPageOutput::PutLine(std::initializer_list<std::string_view> pieces) {
+  if (error_) return;
+  std::size_t total = kLineEnd.size();
+  for (const std::string_view piece : pieces) total += piece.size();
+  if (used_ + total <= capacity_) {
+    char* at = buffer_.get() + used_;
+    for (const std::string_view piece : pieces) {
+      std::memcpy(at, piece.data(), piece.size());
+      at += piece.size();
+    }
+    std::memcpy(at, kLineEnd.data(), kLineEnd.size());
+    used_ += total;
+    if (mode_ == TFlushMode::kEachLine) Flush();
+    return;
+  }
+  for (const std::string_view piece : pieces) Append(piece);
+  LineEnd();
+}
+
 void TPageOutput::Flush() {
-  if (!error_ && !buffer_.empty()) error_ = file_.WriteAll(buffer_.data(), buffer_.size());
-  buffer_.clear();
+  if (!error_ && used_ > 0) error_ = file_.WriteAll(buffer_.get(), used_);
+  used_ = 0;
 }
 
 }  // namespace linkpage

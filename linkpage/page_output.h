@@ -2,7 +2,8 @@
 // for: every line feed written becomes CR LF, no other byte changes.
 #pragma once
 
-#include <string>
+#include <initializer_list>
+#include <memory>
 #include <string_view>
 #include <system_error>
 
@@ -21,6 +22,9 @@ class TPageOutput {
 
   // After the first failure nothing more is written; Error() keeps the reason.
   void Put(std::string_view text);
+  // The same as Put of the pieces followed by "\n", for pieces known to hold
+  // no line feed: the page's entries, written many times over.
+  void PutLine(std::initializer_list<std::string_view> pieces);
   // Writes out whatever is still buffered.
   void Flush();
 
@@ -28,11 +32,13 @@ class TPageOutput {
 
  private:
   void Append(std::string_view bytes);
+  void LineEnd();
 
   TNativeFile& file_;
   TFlushMode mode_;
-  std::string buffer_;
   std::size_t capacity_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
   std::error_code error_;
 };
 

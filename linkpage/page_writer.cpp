@@ -43,7 +43,7 @@ TWriteOutcome WritePage(TSourceLineReader& reader, TNativeFile& output,
   while (!reader.Eof() && !out.Error()) {
     reader.ReadLine();
     if (reader.Error()) break;
-    format.WriteEntry(out, converter.Convert(reader.Line()));
+    format.WriteEntry(out, reader.LineIsAscii() ? reader.Line() : converter.Convert(reader.Line()));
   }
   if (!reader.Error()) format.WriteTail(out);
   out.Flush();

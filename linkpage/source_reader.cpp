@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "page_encoding.h"
+
 namespace linkpage {
 namespace {
 
@@ -39,19 +41,22 @@ bool TSourceLineReader::Refill() {
     end_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.data());
     textEnded_ = true;
   }
+  const std::string_view block(buffer_.data(), end_);
+  blockHasZero_ = block.find('\0') != std::string_view::npos;
+  blockIsAscii_ = IsAscii(block);
   return true;
 }
 
-void TSourceLineReader::SetLine(std::string_view raw) {
-  if (const void* zero = std::memchr(raw.data(), '\0', raw.size())) {
-    raw = raw.substr(0, static_cast<std::size_t>(static_cast<const char*>(zero) - raw.data()));
-  }
+void TSourceLineReader::SetLine(std::string_view raw, bool fromBlock) {
+  if (!fromBlock || blockHasZero_) raw = raw.substr(0, raw.find('\0'));
   line_ = raw;
+  lineIsAscii_ = (fromBlock && blockIsAscii_) || IsAscii(raw);
 }
 
 void TSourceLineReader::ReadLine() {
   if (eof_) {
     line_ = {};
+    lineIsAscii_ = true;
     return;
   }
   carry_.clear();
@@ -60,7 +65,7 @@ void TSourceLineReader::ReadLine() {
     if (begin_ == end_ && !Refill()) {
       // End of the text (or a read error): whatever was taken is the last line.
       eof_ = true;
-      SetLine(carry_);
+      SetLine(carry_, false);
       return;
     }
     const char* start = buffer_.data() + begin_;
@@ -83,7 +88,7 @@ void TSourceLineReader::ReadLine() {
     }
     // CR LF is one line end; only the CR right before the LF belongs to it.
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-    SetLine(raw);
+    SetLine(raw, !spans);
     return;
   }
 }

@@ -32,13 +32,15 @@ class TSourceLineReader {
   const std::error_code& Error() const { return error_; }
   // The current line's text, up to its first zero byte.
   std::string_view Line() const { return line_; }
+  // True when the current line holds only ASCII bytes.
+  bool LineIsAscii() const { return lineIsAscii_; }
   const std::string& Path() const { return path_; }
   const TNativeFile& File() const { return file_; }
   void Close() { file_.Close(); }
 
  private:
   bool Refill();
-  void SetLine(std::string_view raw);
+  void SetLine(std::string_view raw, bool fromBlock);
 
   TNativeFile file_;
   std::string path_;
@@ -46,10 +48,15 @@ class TSourceLineReader {
   std::size_t begin_ = 0;  // unread bytes are [begin_, end_)
   std::size_t end_ = 0;
   bool textEnded_ = false;  // no more bytes will come: end of file or 0x1A seen
+  // What the bytes of the current block hold, so that most lines need no
+  // look of their own for zero bytes or non-ASCII bytes.
+  bool blockHasZero_ = false;
+  bool blockIsAscii_ = true;
   bool eof_ = false;
   std::error_code error_;
   std::string carry_;  // a line that spans buffer refills
   std::string_view line_;
+  bool lineIsAscii_ = true;
 };
 
 }  // namespace linkpage
