@@ -154,8 +154,21 @@ bytes10=$(stat -c %s list10.txt)
 rss10=$(maxRss list10.txt)
 rm -f list10.txt
 
+# --- Streaming at scale: the list repeated to about 100 MB and about 1 GB,
+# fed through a pipe and written to /dev/null, so no disk is needed ---
+repeatedRss() {
+  for _ in $(seq "$1"); do cat list.txt; done |
+    /usr/bin/time -v "$bin/linkpage" - -o /dev/null 2>&1 >/dev/null |
+    awk -F': ' '/Maximum resident set size/ { print $2 }'
+}
+note "peak memory for about 100 MB and 1 GB of list, through a pipe"
+copies100=$(( (100000000 + bytes - 1) / bytes ))
+copies1g=$(( (1000000000 + bytes - 1) / bytes ))
+rss100=$(repeatedRss "$copies100")
+rss1g=$(repeatedRss "$copies1g")
+
 # --- Report ---
-export RSS1=$rss1 RSS10=$rss10
+export RSS1=$rss1 RSS10=$rss10 RSS100=$rss100 RSS1G=$rss1g
 cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 fs=$(findmnt -n -o FSTYPE -T "$out" 2>/dev/null || stat -f -c %T "$out")
 awkName=$(basename "$(readlink -f "$(command -v awk)")")
@@ -180,6 +193,8 @@ awkName=$(basename "$(readlink -f "$(command -v awk)")")
   echo "|---|---:|---:|"
   echo "| 1x | $bytes bytes | $rss1 kB |"
   echo "| 10x | $bytes10 bytes | $rss10 kB |"
+  echo "| list x $copies100, piped | $((bytes * copies100)) bytes | $rss100 kB |"
+  echo "| list x $copies1g, piped | $((bytes * copies1g)) bytes | $rss1g kB |"
   echo
   perl -F'\t' -lane '
     $t{$F[0]} = $F[1];
@@ -189,8 +204,9 @@ awkName=$(basename "$(readlink -f "$(command -v awk)")")
       my ($fast) = sort { $a <=> $b } ($t{"awk one-liner"}, $t{"perl one-liner"});
       my $speedup = $fast / $lp;
       my $overFloor = $lp / $cp;
-      my ($r1, $r10) = @ENV{qw(RSS1 RSS10)};
+      my ($r1, $r10, $r100, $r1g) = @ENV{qw(RSS1 RSS10 RSS100 RSS1G)};
       my $memSame = abs($r10 - $r1) <= 0.02 * $r1;
+      my $scaleSame = abs($r1g - $r100) <= 4096;
       printf "Targets:\n";
       printf "- buffered at least 3x faster than the fastest one-liner: %.2fx, %s\n",
         $speedup, $speedup >= 3 ? "met" : "NOT met";
@@ -198,5 +214,7 @@ awkName=$(basename "$(readlink -f "$(command -v awk)")")
         $overFloor, $overFloor <= 2 ? "met" : "NOT met";
       printf "- peak memory the same for 1x and 10x: %s kB and %s kB, %s\n",
         $r1, $r10, $memSame ? "met" : "NOT met";
+      printf "- peak memory for about 1 GB within a few MB of about 100 MB: %s kB and %s kB, %s\n",
+        $r100, $r1g, $scaleSame ? "met" : "NOT met";
     }' "$timings"
 } | tee "$out/table.md"
