@@ -11,6 +11,11 @@ TWriteOutcome Failed(TWriteOutcome::TStatus status, const std::string& file,
   return {status, file, reason};
 }
 
+TWriteOutcome SourceOpenFailure(TSourceLineReader& reader) {
+  reader.Close();
+  return Failed(TWriteOutcome::wsSourceFailed, reader.Path(), reader.Error());
+}
+
 bool IsSameFile(const TNativeFile& output, const TNativeFile& source) {
   // Only a regular output can be the list being read; two pipes or the null
   // device may look alike and still be harmless.
@@ -67,11 +72,8 @@ std::string TWriteOutcome::Message() const {
 
 TWriteOutcome WriteLinkPage(TSourceLineReader& reader, const std::string& outputPath,
                             const TLinkPageSettings& settings, TFlushMode mode) {
-  if (reader.Error() || !reader.File().IsOpen()) {
-    reader.Close();
-    return Failed(TWriteOutcome::wsSourceFailed, reader.Path(),
-                  reader.Error() ? reader.Error() : std::make_error_code(std::errc::bad_file_descriptor));
-  }
+  // A list that could not be opened leaves the output untouched.
+  if (reader.Error()) return SourceOpenFailure(reader);
   std::error_code error;
   TNativeFile output = TNativeFile::OpenForWriting(outputPath, error);
   if (error) {
@@ -84,10 +86,7 @@ TWriteOutcome WriteLinkPage(TSourceLineReader& reader, const std::string& output
 TWriteOutcome WriteLinkPage(TSourceLineReader& reader, TNativeFile& output,
                             const std::string& outputName, const TLinkPageSettings& settings,
                             TFlushMode mode) {
-  if (reader.Error()) {
-    reader.Close();
-    return Failed(TWriteOutcome::wsSourceFailed, reader.Path(), reader.Error());
-  }
+  if (reader.Error()) return SourceOpenFailure(reader);
   return WritePage(reader, output, outputName, settings, mode, /*cutFirst=*/false);
 }
 

@@ -12,7 +12,9 @@ constexpr char kEndOfText = '\x1A';
 
 }  // namespace
 
-TSourceLineReader::TSourceLineReader() : buffer_(kReadSize) {}
+// Until it is opened, the reader has nothing to read.
+TSourceLineReader::TSourceLineReader()
+    : buffer_(kReadSize), eof_(true), error_(std::make_error_code(std::errc::bad_file_descriptor)) {}
 
 bool TSourceLineReader::Open(const std::string& path) {
   path_ = path;

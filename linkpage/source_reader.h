@@ -52,7 +52,7 @@ class TSourceLineReader {
   // look of their own for zero bytes or non-ASCII bytes.
   bool blockHasZero_ = false;
   bool blockIsAscii_ = true;
-  bool eof_ = false;
+  bool eof_;
   std::error_code error_;
   std::string carry_;  // a line that spans buffer refills
   std::string_view line_;

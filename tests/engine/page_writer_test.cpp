@@ -187,6 +187,9 @@ TEST(WriteLinkPage, AnUnreadableSourceLeavesTheOutputUntouched) {
       EXPECT_EQ(outcome.reason, c.reason) << c.name << ": " << outcome.reason.message();
     }
   }
+  TSourceLineReader neverOpened;
+  EXPECT_EQ(WriteLinkPage(neverOpened, (dir / "page.html").string(), {}).status,
+            TWriteOutcome::wsSourceFailed);
   EXPECT_EQ(ReadBytes(dir / "page.html"), "old page");
   EXPECT_FALSE(std::filesystem::exists(dir / "new.html"));
 }
