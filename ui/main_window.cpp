@@ -1,7 +1,5 @@
 #include "main_window.h"
 
-#include <cmath>
-
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -33,13 +31,15 @@ std::string PageText(const QString& text) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
+      pixelsPerInch_(ScreenPixelsPerInch()),
       OpenDialog1(this, QStringLiteral("(Text File)|*.txt;*.TXT"), QStringLiteral("*.txt")),
-      SaveDialog1(this, QStringLiteral("(*.html)|*.html"), QStringLiteral("*.html")) {
+      SaveDialog1(this, QStringLiteral("(*.html)|*.html"), QStringLiteral("*.html")),
+      FontDialog1(this, pixelsPerInch_),
+      ColorDialog1(this) {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(11);
   setFont(font);
   ui.setupUi(this);
-  pageFont_ = font;
 
   // Minimise and close, no maximise; above all ordinary windows.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -116,6 +116,26 @@ void TForm1::Button4Click() {
   shell::ShellOpen(Handle(), NativeName(ui.SaveEdit->text()));
 }
 
+void TForm1::FontLabelClick() {
+  if (FontDialog1.Execute()) ShowPageFont();
+}
+
+void TForm1::ColorLabelClick() {
+  if (!ColorDialog1.Execute()) return;
+  FontDialog1.Font().color = ColorDialog1.Color();
+  ShowPageFont();
+}
+
+// The preview takes a copy of the page font, colour included, in its fixed
+// box: a large font is cut off rather than made room for.
+void TForm1::ShowPageFont() {
+  const TWindowFont& font = FontDialog1.Font();
+  ui.ShowLabel->setFont(ScreenFont(font));
+  QPalette colors = ui.ShowLabel->palette();
+  colors.setColor(QPalette::WindowText, ScreenColor(font.color, palette()));
+  ui.ShowLabel->setPalette(colors);
+}
+
 void TForm1::Label5Click() {
   shell::ShellOpen(Handle(), "mailto:" + NativeName(ui.Label5->text()));
 }
@@ -133,19 +153,12 @@ linkpage::TLinkPageSettings TForm1::GatherSettings() const {
                         ? static_cast<linkpage::TLinkTarget>(position)
                         : linkpage::ltDefault;
 
+  const TWindowFont& pageFont = FontDialog1.Font();
   linkpage::TPageFont& font = settings.font;
-  font.face = PageText(pageFont_.family());
-  // Whole points, halves away from zero; a font given in pixels is measured
-  // at the screen's resolution.
-  font.size = pageFont_.pointSizeF() > 0
-                  ? static_cast<std::int32_t>(std::lround(pageFont_.pointSizeF()))
-                  : static_cast<std::int32_t>(
-                        std::lround(pageFont_.pixelSize() * 72.0 / logicalDpiY()));
-  if (pageFont_.bold()) font.styles.Include(linkpage::fsBold);
-  if (pageFont_.italic()) font.styles.Include(linkpage::fsItalic);
-  if (pageFont_.underline()) font.styles.Include(linkpage::fsUnderline);
-  if (pageFont_.strikeOut()) font.styles.Include(linkpage::fsStrikeOut);
-  font.color = pageColor_;
+  font.face = PageText(pageFont.name);
+  font.size = PointSize(pageFont.height, pixelsPerInch_);
+  font.styles = pageFont.style;
+  font.color = pageFont.color;
   return settings;
 }
 

@@ -2,10 +2,11 @@
 // the button that writes the page and shows it.
 #pragma once
 
-#include <QFont>
 #include <QWidget>
 
+#include "color_dialog.h"
 #include "file_dialogs.h"
+#include "font_dialog.h"
 #include "link_page_settings.h"
 #include "shell_open.h"
 #include "ui_main_window.h"
@@ -32,6 +33,8 @@ class TForm1 : public QWidget {
   void Button2Click();
   void OutBBTClick();
   void Button4Click();
+  void FontLabelClick();
+  void ColorLabelClick();
   void Label5Click();
   void Label6Click();
 
@@ -42,12 +45,16 @@ class TForm1 : public QWidget {
   void FormCreate();
   void FormClose();
   void AcceptSource(const QString& name);
+  void ShowPageFont();
   shell::TWindowHandle Handle();
 
   Ui::TForm1 ui;
+  // Read once: the page's point size is measured at it for the whole run.
+  const int pixelsPerInch_;
   TOpenDialog OpenDialog1;
   TSaveDialog SaveDialog1;
-  // The page font: until one is chosen, the window's own font.
-  QFont pageFont_;
-  linkpage::TColor pageColor_ = linkpage::clWindowText;
+  // Holds the page font.
+  TFontDialog FontDialog1;
+  // Keeps a colour of its own, never taken from the page font.
+  TColorDialog ColorDialog1;
 };

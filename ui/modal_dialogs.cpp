@@ -17,6 +17,11 @@ TMessageBoxRunner& MessageBoxRunner() {
   return runner;
 }
 
+TDialogRunner& DialogRunner() {
+  static TDialogRunner runner;
+  return runner;
+}
+
 }  // namespace
 
 TFileDialogRunner SetFileDialogRunner(TFileDialogRunner runner) {
@@ -25,6 +30,10 @@ TFileDialogRunner SetFileDialogRunner(TFileDialogRunner runner) {
 
 TMessageBoxRunner SetMessageBoxRunner(TMessageBoxRunner runner) {
   return std::exchange(MessageBoxRunner(), std::move(runner));
+}
+
+TDialogRunner SetDialogRunner(TDialogRunner runner) {
+  return std::exchange(DialogRunner(), std::move(runner));
 }
 
 std::optional<QString> RunFileDialog(QFileDialog& dialog) {
@@ -41,4 +50,9 @@ void RunMessageBox(QMessageBox& box) {
   } else {
     box.exec();
   }
+}
+
+int RunDialog(QDialog& dialog) {
+  if (const TDialogRunner& runner = DialogRunner()) return runner(dialog);
+  return dialog.exec();
 }

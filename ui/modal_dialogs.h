@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class QDialog;
 class QFileDialog;
 class QMessageBox;
 
@@ -16,10 +17,15 @@ class QMessageBox;
 using TFileDialogRunner = std::function<std::optional<QString>(QFileDialog& dialog)>;
 // Shows a fully set-up message box until it is answered.
 using TMessageBoxRunner = std::function<void(QMessageBox& box)>;
+// Shows any other fully set-up dialog (font, colour) until it is closed, and
+// gives its result code (QDialog::Accepted when confirmed).
+using TDialogRunner = std::function<int(QDialog& dialog)>;
 
 // Each returns the runner it replaces; an empty runner lets a person answer.
 TFileDialogRunner SetFileDialogRunner(TFileDialogRunner runner);
 TMessageBoxRunner SetMessageBoxRunner(TMessageBoxRunner runner);
+TDialogRunner SetDialogRunner(TDialogRunner runner);
 
 std::optional<QString> RunFileDialog(QFileDialog& dialog);
 void RunMessageBox(QMessageBox& box);
+int RunDialog(QDialog& dialog);

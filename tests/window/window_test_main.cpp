@@ -14,6 +14,11 @@ namespace {
 
 void FailOnQtWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtDebugMsg || type == QtInfoMsg) return;
+  // The offscreen platform's own limits (raising a window, size hints for a
+  // window manager it does not have) say nothing about the program.
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) {
+    return;
+  }
   ADD_FAILURE() << "Qt " << (type == QtWarningMsg ? "warning" : "error") << " ["
                 << (context.category ? context.category : "") << "]: " << message.toStdString();
 }

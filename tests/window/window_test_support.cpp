@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QUrl>
 #include <QWidget>
 
@@ -36,12 +42,78 @@ TScriptedDialogs::TScriptedDialogs() {
   previousMessageRunner_ = SetMessageBoxRunner([this](QMessageBox& box) {
     messages.push_back({box.icon(), box.windowTitle(), box.text(), box.standardButtons()});
   });
+  previousDialogRunner_ = SetDialogRunner([this](QDialog& dialog) {
+    dialogTitles.push_back(dialog.windowTitle());
+    if (persons_.empty()) {
+      ADD_FAILURE() << "dialog \"" << dialog.windowTitle().toStdString()
+                    << "\" was run with no answer scripted";
+      return static_cast<int>(QDialog::Rejected);
+    }
+    const TDialogPerson person = std::move(persons_.front());
+    persons_.pop_front();
+    dialog.show();
+    person(dialog);
+    if (dialog.isVisible()) {
+      ADD_FAILURE() << "dialog \"" << dialog.windowTitle().toStdString()
+                    << "\" was left open; cancelled";
+      dialog.reject();
+    }
+    return dialog.result();
+  });
 }
 
 TScriptedDialogs::~TScriptedDialogs() {
   SetFileDialogRunner(std::move(previousFileRunner_));
   SetMessageBoxRunner(std::move(previousMessageRunner_));
+  SetDialogRunner(std::move(previousDialogRunner_));
   EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answer(s) never asked for";
+  EXPECT_TRUE(persons_.empty()) << persons_.size() << " scripted dialog answer(s) never asked for";
+}
+
+void ClickItem(QListWidget* list, const QString& text) {
+  ASSERT_NE(list, nullptr);
+  const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
+  ASSERT_FALSE(items.isEmpty()) << "no item \"" << text.toStdString() << "\" in "
+                                << list->objectName().toStdString();
+  list->scrollToItem(items.front());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list->visualItemRect(items.front()).center());
+  EXPECT_EQ(list->currentItem(), items.front());
+}
+
+void PickEntry(QComboBox* combo, const QString& text) {
+  ASSERT_NE(combo, nullptr);
+  const int index = combo->findText(text);
+  ASSERT_GE(index, 0) << "no entry \"" << text.toStdString() << "\" in "
+                      << combo->objectName().toStdString();
+  QTest::keyClick(combo, Qt::Key_Home);
+  for (int i = 0; i < index; ++i) QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(combo->currentIndex(), index);
+}
+
+namespace {
+
+QPushButton* DialogButton(QDialog& dialog, const char* name, QDialogButtonBox::StandardButton role) {
+  if (auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(name))) return button;
+  if (auto* box = dialog.findChild<QDialogButtonBox*>()) return box->button(role);
+  return nullptr;
+}
+
+void Press(QDialog& dialog, const char* name, QDialogButtonBox::StandardButton role) {
+  QPushButton* button = DialogButton(dialog, name, role);
+  ASSERT_NE(button, nullptr) << "no " << name << " in " << dialog.windowTitle().toStdString();
+  ASSERT_TRUE(button->isEnabled()) << name << " is disabled";
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+}  // namespace
+
+void PressOk(QDialog& dialog) {
+  Press(dialog, "OkButton", QDialogButtonBox::Ok);
+}
+
+void PressCancel(QDialog& dialog) {
+  Press(dialog, "CancelButton", QDialogButtonBox::Cancel);
 }
 
 TRecordingOpener::TRecordingOpener() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,6 +17,9 @@
 #include "modal_dialogs.h"
 #include "shell_open.h"
 
+class QComboBox;
+class QDialog;
+class QListWidget;
 class QWidget;
 
 // What a file dialog looked like when it was run.
@@ -41,23 +45,40 @@ struct TShownMessage {
   QMessageBox::StandardButtons buttons;
 };
 
-// Answers file dialogs from a queue (nullopt cancels) and records every
-// dialog and message box; the previous runners come back at the end.
+// A person at one of our own dialogs (font, colour): does what a user would
+// with its controls and ends by pressing OK or Cancel.
+using TDialogPerson = std::function<void(QDialog& dialog)>;
+
+// Answers file dialogs from a queue (nullopt cancels) and the other dialogs
+// by a queue of persons, and records every dialog and message box; the
+// previous runners come back at the end.
 class TScriptedDialogs {
  public:
   TScriptedDialogs();
   ~TScriptedDialogs();
 
   void Answer(std::optional<QString> answer) { answers_.push_back(std::move(answer)); }
+  void Answer(TDialogPerson person) { persons_.push_back(std::move(person)); }
 
   std::vector<TAskedFileDialog> fileDialogs;
   std::vector<TShownMessage> messages;
+  std::vector<QString> dialogTitles;  // of the other dialogs
 
  private:
   std::deque<std::optional<QString>> answers_;
+  std::deque<TDialogPerson> persons_;
   TFileDialogRunner previousFileRunner_;
   TMessageBoxRunner previousMessageRunner_;
+  TDialogRunner previousDialogRunner_;
 };
+
+// What a user does in a dialog. Each fails the test when the item, entry or
+// button is not there.
+void ClickItem(QListWidget* list, const QString& text);
+// Picks the entry with the keyboard, as a user does without the mouse.
+void PickEntry(QComboBox* combo, const QString& text);
+void PressOk(QDialog& dialog);
+void PressCancel(QDialog& dialog);
 
 // Records what the program asks the desktop to open, instead of opening it.
 class TRecordingOpener {

@@ -1,0 +1,20 @@
+#include "color_dialog.h"
+
+#include <QColorDialog>
+#include <QPalette>
+
+#include "modal_dialogs.h"
+#include "window_font.h"
+
+bool TColorDialog::Execute() {
+  QColorDialog dialog(owner_);
+  // Qt's own dialog everywhere, so that it speaks Chinese and can be scripted.
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  dialog.setWindowTitle(QStringLiteral("颜色"));
+  dialog.setCurrentColor(ScreenColor(color_, dialog.palette()));
+  dialog.setWindowModality(Qt::ApplicationModal);
+  if (RunDialog(dialog) != QDialog::Accepted) return false;
+  const QColor chosen = dialog.selectedColor();
+  color_ = ColorValue(chosen.isValid() ? chosen : dialog.currentColor());
+  return true;
+}

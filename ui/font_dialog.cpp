@@ -1,0 +1,235 @@
+#include "font_dialog.h"
+
+#include <algorithm>
+
+#include <QFontDatabase>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+#include "modal_dialogs.h"
+
+namespace {
+
+struct TStandardColor {
+  linkpage::TColor value;
+  const char* name;  // UTF-8
+};
+
+// The colour list: the sixteen standard colours in their usual order.
+const TStandardColor kStandardColors[] = {
+    {0x000000, "黑色"},   {0x000080, "褐红色"}, {0x008000, "绿色"},   {0x008080, "橄榄色"},
+    {0x800000, "藏青色"}, {0x800080, "紫色"},   {0x808000, "深青色"}, {0x808080, "灰色"},
+    {0xC0C0C0, "银色"},   {0x0000FF, "红色"},   {0x00FF00, "酸橙色"}, {0x00FFFF, "黄色"},
+    {0xFF0000, "蓝色"},   {0xFF00FF, "紫红色"}, {0xFFFF00, "水绿色"}, {0xFFFFFF, "白色"},
+};
+
+const char* const kStyleNames[] = {"常规", "倾斜", "粗体", "粗偏斜体"};
+const int kListedSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+// Sizes a font can be made in, in points.
+constexpr double kMinPoints = 1;
+constexpr double kMaxPoints = 1638;
+
+struct TScript {
+  QFontDatabase::WritingSystem system;
+  int charset;
+  const char* name;  // UTF-8
+};
+
+// The scripts that have a character set, in the order the list shows them.
+const TScript kScripts[] = {
+    {QFontDatabase::SimplifiedChinese, 134, "中文 GB2312"},
+    {QFontDatabase::TraditionalChinese, 136, "中文 Big5"},
+    {QFontDatabase::Japanese, 128, "日语"},
+    {QFontDatabase::Korean, 129, "韩语"},
+    {QFontDatabase::Latin, kAnsiCharset, "西方"},
+    {QFontDatabase::Greek, 161, "希腊语"},
+    {QFontDatabase::Cyrillic, 204, "西里尔文"},
+    {QFontDatabase::Hebrew, 177, "希伯来语"},
+    {QFontDatabase::Arabic, 178, "阿拉伯语"},
+    {QFontDatabase::Thai, 222, "泰语"},
+    {QFontDatabase::Vietnamese, 163, "越南语"},
+    {QFontDatabase::Symbol, 2, "符号"},
+};
+
+// Qt names a family that several foundries make "Family [Foundry]"; a page
+// and a font know it by the family name alone.
+QStringList ScreenFaces() {
+  QStringList faces;
+  for (const QString& family : QFontDatabase::families()) {
+    if (QFontDatabase::isPrivateFamily(family)) continue;
+    const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+    const QString face = foundry < 0 ? family : family.left(foundry);
+    if (!faces.contains(face)) faces.append(face);
+  }
+  return faces;
+}
+
+int StyleRow(linkpage::TFontStyles style) {
+  return (style.Contains(linkpage::fsBold) ? 2 : 0) + (style.Contains(linkpage::fsItalic) ? 1 : 0);
+}
+
+QIcon Swatch(linkpage::TColor value) {
+  QPixmap pixmap(24, 12);
+  pixmap.fill(ScreenColor(value, QPalette()));
+  return QIcon(pixmap);
+}
+
+QString SampleText(int charset) {
+  for (const TScript& script : kScripts) {
+    if (script.charset == charset && script.system != QFontDatabase::Latin) {
+      return QFontDatabase::writingSystemSample(script.system);
+    }
+  }
+  return QStringLiteral("AaBbYyZz");
+}
+
+}  // namespace
+
+TFontDialogBox::TFontDialogBox(QWidget* owner, const TWindowFont& font, int pixelsPerInch)
+    : QDialog(owner), font_(font), pixelsPerInch_(pixelsPerInch) {
+  ui.setupUi(this);
+  setWindowModality(Qt::ApplicationModal);
+
+  for (const QString& face : ScreenFaces()) ui.FaceList->addItem(face);
+  for (const char* name : kStyleNames) ui.StyleList->addItem(QString::fromUtf8(name));
+  for (const int size : kListedSizes) ui.SizeList->addItem(QString::number(size));
+  for (const TStandardColor& color : kStandardColors) {
+    ui.ColorBox->addItem(Swatch(color.value), QString::fromUtf8(color.name), color.value);
+  }
+  Load();
+  ui.FaceList->setFocus();
+}
+
+void TFontDialogBox::Load() {
+  const QSignalBlocker faces(ui.FaceList);
+  const QSignalBlocker styles(ui.StyleList);
+  const QSignalBlocker sizes(ui.SizeList);
+  const QSignalBlocker strikeOut(ui.StrikeOutBox);
+  const QSignalBlocker underline(ui.UnderlineBox);
+
+  // A face that is no screen font (the start-up "MS Sans Serif" here) is
+  // still shown and kept as long as no other is chosen.
+  ui.FaceEdit->setText(font_.name);
+  const QList<QListWidgetItem*> face = ui.FaceList->findItems(font_.name, Qt::MatchFixedString);
+  ui.FaceList->setCurrentItem(face.isEmpty() ? nullptr : face.front());
+
+  styleRow_ = StyleRow(font_.style);
+  ui.StyleList->setCurrentRow(styleRow_);
+  ui.StyleEdit->setText(ui.StyleList->item(styleRow_)->text());
+
+  ui.SizeEdit->setText(QString::number(PointSize(font_.height, pixelsPerInch_)));
+  const QList<QListWidgetItem*> size = ui.SizeList->findItems(ui.SizeEdit->text(), Qt::MatchExactly);
+  ui.SizeList->setCurrentItem(size.isEmpty() ? nullptr : size.front());
+
+  ui.StrikeOutBox->setChecked(font_.style.Contains(linkpage::fsStrikeOut));
+  ui.UnderlineBox->setChecked(font_.style.Contains(linkpage::fsUnderline));
+  // The colour value as it is: a system colour matches no entry.
+  ui.ColorBox->setCurrentIndex(ui.ColorBox->findData(font_.color));
+  FillScripts(font_.charset);
+  ShowSample();
+}
+
+void TFontDialogBox::FillScripts(int charset) {
+  const QSignalBlocker blocker(ui.ScriptBox);
+  ui.ScriptBox->clear();
+  const QList<QFontDatabase::WritingSystem> systems =
+      QFontDatabase::writingSystems(ui.FaceEdit->text());
+  for (const TScript& script : kScripts) {
+    if (systems.contains(script.system)) {
+      ui.ScriptBox->addItem(QString::fromUtf8(script.name), script.charset);
+    }
+  }
+  // A face of which Qt knows no scripts (one that is no screen font) is
+  // offered the western one.
+  if (ui.ScriptBox->count() == 0) ui.ScriptBox->addItem(QStringLiteral("西方"), kAnsiCharset);
+  // The script shown stays when the new face has it too.
+  ui.ScriptBox->setCurrentIndex(std::max(0, ui.ScriptBox->findData(charset)));
+}
+
+std::optional<double> TFontDialogBox::Points() const {
+  bool number = false;
+  const double points = ui.SizeEdit->text().trimmed().toDouble(&number);
+  if (!number || points < kMinPoints || points > kMaxPoints) return std::nullopt;
+  return points;
+}
+
+TFontChoice TFontDialogBox::Choice() const {
+  TFontChoice choice;
+  choice.face = ui.FaceEdit->text();
+  // An untouched size keeps the height it came with, to the pixel.
+  const std::optional<double> points = Points();
+  choice.height = sizeTouched_ && points ? HeightOfPoints(*points, pixelsPerInch_) : font_.height;
+  choice.weight = styleRow_ >= 2 ? 700 : 400;
+  choice.italic = styleRow_ % 2 == 1;
+  choice.underline = ui.UnderlineBox->isChecked();
+  choice.strikeOut = ui.StrikeOutBox->isChecked();
+  choice.charset = ui.ScriptBox->currentData().toInt();
+  choice.scriptPicked = scriptPicked_;
+  if (colorPicked_ && ui.ColorBox->currentIndex() >= 0) {
+    choice.pickedColor = ui.ColorBox->currentData().toUInt();
+  }
+  return choice;
+}
+
+// The lists follow their selection, not their current item: a list that gets
+// the focus with no current item makes its first one current unasked.
+void TFontDialogBox::FaceChosen() {
+  const QList<QListWidgetItem*> chosen = ui.FaceList->selectedItems();
+  if (chosen.isEmpty()) return;
+  ui.FaceEdit->setText(chosen.front()->text());
+  FillScripts(ui.ScriptBox->currentData().toInt());
+  ShowSample();
+}
+
+void TFontDialogBox::StyleChosen() {
+  const QList<QListWidgetItem*> chosen = ui.StyleList->selectedItems();
+  if (chosen.isEmpty()) return;
+  styleRow_ = ui.StyleList->row(chosen.front());
+  ui.StyleEdit->setText(chosen.front()->text());
+  ShowSample();
+}
+
+void TFontDialogBox::SizeChosen() {
+  const QList<QListWidgetItem*> chosen = ui.SizeList->selectedItems();
+  if (chosen.isEmpty()) return;
+  ui.SizeEdit->setText(chosen.front()->text());
+  sizeTouched_ = true;
+  ShowSample();
+}
+
+void TFontDialogBox::SizeTyped() {
+  sizeTouched_ = true;
+  const QSignalBlocker blocker(ui.SizeList);
+  const QList<QListWidgetItem*> size =
+      ui.SizeList->findItems(ui.SizeEdit->text().trimmed(), Qt::MatchExactly);
+  ui.SizeList->setCurrentItem(size.isEmpty() ? nullptr : size.front());
+  ShowSample();
+}
+
+void TFontDialogBox::ColorPicked() {
+  colorPicked_ = true;
+  ShowSample();
+}
+
+void TFontDialogBox::ScriptPicked() {
+  scriptPicked_ = true;
+  ShowSample();
+}
+
+void TFontDialogBox::ShowSample() {
+  // A size that is no size cannot be confirmed.
+  ui.OkButton->setEnabled(Points().has_value() || !sizeTouched_);
+  const TWindowFont shown = ApplyFontChoice(font_, Choice());
+  ui.SampleLabel->setFont(ScreenFont(shown));
+  QPalette palette = ui.SampleLabel->palette();
+  palette.setColor(QPalette::WindowText, ScreenColor(shown.color, this->palette()));
+  ui.SampleLabel->setPalette(palette);
+  ui.SampleLabel->setText(SampleText(ui.ScriptBox->currentData().toInt()));
+}
+
+bool TFontDialog::Execute() {
+  TFontDialogBox box(owner_, font_, pixelsPerInch_);
+  if (RunDialog(box) != QDialog::Accepted) return false;
+  font_ = ApplyFontChoice(font_, box.Choice());
+  return true;
+}

@@ -1,0 +1,64 @@
+// The font dialog: faces of the screen fonts, style, size (from a list or
+// typed), the effects underline and strike-out, a colour list of the sixteen
+// standard colours, a script list and a sample.
+//
+// TFontDialog is what the window holds: it keeps the font between uses, opens
+// showing it, and Execute() is true when the user confirmed; the font then
+// follows ApplyFontChoice(). Cancelling leaves it as it was.
+#pragma once
+
+#include <QDialog>
+
+#include "font_choice.h"
+#include "ui_font_dialog.h"
+#include "window_font.h"
+
+class TFontDialogBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFontDialogBox(QWidget* owner, const TWindowFont& font, int pixelsPerInch);
+
+  // What the fields say now, and which of them the user picked from.
+  TFontChoice Choice() const;
+
+ public slots:
+  // Served by the form's connections.
+  void FaceChosen();
+  void StyleChosen();
+  void SizeChosen();
+  void SizeTyped();
+  void ColorPicked();
+  void ScriptPicked();
+  void ShowSample();
+
+ private:
+  void Load();
+  void FillScripts(int charset);
+  // The typed or chosen size in points, when it is one the dialog takes.
+  std::optional<double> Points() const;
+
+  Ui::TFontDialogBox ui;
+  TWindowFont font_;
+  int pixelsPerInch_;
+  int styleRow_ = 0;  // regular, italic, bold, bold italic
+  bool sizeTouched_ = false;
+  bool scriptPicked_ = false;
+  bool colorPicked_ = false;
+};
+
+class TFontDialog {
+ public:
+  TFontDialog(QWidget* owner, int pixelsPerInch) : owner_(owner), pixelsPerInch_(pixelsPerInch) {}
+  TFontDialog(const TFontDialog&) = delete;
+  TFontDialog& operator=(const TFontDialog&) = delete;
+
+  bool Execute();
+  TWindowFont& Font() { return font_; }
+  const TWindowFont& Font() const { return font_; }
+
+ private:
+  QWidget* owner_;
+  int pixelsPerInch_;
+  TWindowFont font_;
+};

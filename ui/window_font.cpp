@@ -1,0 +1,53 @@
+#include "window_font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+
+std::int32_t PointSize(int height, int pixelsPerInch) {
+  if (pixelsPerInch <= 0) return 0;
+  const double points = std::abs(static_cast<double>(height)) * 72.0 / pixelsPerInch;
+  return static_cast<std::int32_t>(std::lround(points));
+}
+
+int HeightOfPoints(double points, int pixelsPerInch) {
+  return -static_cast<int>(std::lround(std::abs(points) * pixelsPerInch / 72.0));
+}
+
+int ScreenPixelsPerInch() {
+  static const int pixelsPerInch = [] {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
+  }();
+  return pixelsPerInch;
+}
+
+QFont ScreenFont(const TWindowFont& font) {
+  QFont screenFont(font.name);
+  // Qt has no cell heights: both kinds are taken as the character height.
+  screenFont.setPixelSize(std::max(1, std::abs(font.height)));
+  screenFont.setBold(font.style.Contains(linkpage::fsBold));
+  screenFont.setItalic(font.style.Contains(linkpage::fsItalic));
+  screenFont.setUnderline(font.style.Contains(linkpage::fsUnderline));
+  screenFont.setStrikeOut(font.style.Contains(linkpage::fsStrikeOut));
+  return screenFont;
+}
+
+QColor ScreenColor(linkpage::TColor color, const QPalette& palette) {
+  // The only system colour a font gets here is the window-text colour it
+  // starts with.
+  if ((color & 0xFF000000U) != 0) return palette.color(QPalette::WindowText);
+  return {static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8) & 0xFFU),
+          static_cast<int>((color >> 16) & 0xFFU)};
+}
+
+linkpage::TColor ColorValue(const QColor& color) {
+  const QColor rgb = color.toRgb();
+  return static_cast<linkpage::TColor>(rgb.red()) |
+         (static_cast<linkpage::TColor>(rgb.green()) << 8) |
+         (static_cast<linkpage::TColor>(rgb.blue()) << 16);
+}
