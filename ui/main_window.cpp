@@ -51,6 +51,8 @@ TForm1::TForm1(QWidget* parent)
   ui.Label5->adjustSize();
   ui.Label6->adjustSize();
   FormCreate();
+  // Created with the main window and hidden until asked for.
+  AboutBox = std::make_unique<TAboutBox>();
 }
 
 TForm1::~TForm1() = default;
@@ -76,6 +78,12 @@ void TForm1::AcceptSource(const QString& name) {
   if (!IsSourceName(name)) return;
   ui.OpenEdit->setText(name);
   ui.SaveEdit->setText(ProposedOutputName(ui.OpenEdit->text()));
+}
+
+void TForm1::Button1Click() {
+  AboutBox->show();
+  AboutBox->raise();
+  AboutBox->activateWindow();
 }
 
 void TForm1::Button2Click() {

@@ -2,8 +2,11 @@
 // the button that writes the page and shows it.
 #pragma once
 
+#include <memory>
+
 #include <QWidget>
 
+#include "About.h"
 #include "color_dialog.h"
 #include "file_dialogs.h"
 #include "font_dialog.h"
@@ -30,6 +33,7 @@ class TForm1 : public QWidget {
 
  public slots:
   // Served by the form's connections.
+  void Button1Click();
   void Button2Click();
   void OutBBTClick();
   void Button4Click();
@@ -57,4 +61,5 @@ class TForm1 : public QWidget {
   TFontDialog FontDialog1;
   // Keeps a colour of its own, never taken from the page font.
   TColorDialog ColorDialog1;
+  std::unique_ptr<TAboutBox> AboutBox;
 };

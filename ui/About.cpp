@@ -1,0 +1,32 @@
+#include "About.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent) {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  setFont(font);
+  ui.setupUi(this);
+  // A fixed dialog frame with a close box only.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  // Left open, it must not keep the program running once the main window closes.
+  setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TAboutBox::Memo1DblClick() {
+  close();
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  // Centred the first time; later it opens where it was left.
+  if (!placed_) {
+    placed_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->geometry();
+      move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+  }
+  QWidget::showEvent(event);
+}

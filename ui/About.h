@@ -1,0 +1,26 @@
+// The instructions window: the usage text in a read-only memo. It is created
+// hidden with the main window, shown without blocking it, and closing it (by
+// its close box or a double click in the text) only hides it.
+#pragma once
+
+#include <QWidget>
+
+#include "ui_About.h"
+
+class TAboutBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TAboutBox(QWidget* parent = nullptr);
+
+ public slots:
+  // Served by the form's connections.
+  void Memo1DblClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  Ui::TAboutBox ui;
+  bool placed_ = false;
+};
