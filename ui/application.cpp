@@ -9,7 +9,10 @@
 
 #include "modal_dialogs.h"
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // Desktops find the icon and name through the installed quorrin.desktop.
+  setDesktopFileName(QStringLiteral("quorrin"));
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
