@@ -1,33 +1,84 @@
 #!/bin/sh
-# Makes docs/main-window.png: the real window on a virtual X display, with a
-# small window manager for its frame, a source and an output path typed in.
-# Needs xvfb, xdotool, x11-utils, imagemagick and openbox.
+# Makes the pictures in docs/ from the real program on a virtual X display,
+# with a small window manager for the frames:
+#   docs/main-window.png      the window with a source and an output typed in;
+#   docs/font-dialog.png      the font dialog with a face, style, size and
+#                             colour picked by keyboard;
+#   docs/page-in-browser.png  the page the window then writes with that font,
+#                             as headless chromium shows it.
+# The desktop opener is replaced by a stand-in that notes what the window asks
+# it to open, and that is the page chromium renders.
+# Needs xvfb, xdotool, x11-utils, imagemagick, openbox and chromium.
 # Usage: tests/window/make_screenshot.sh [PROGRAM]
 set -eu
 cd "$(dirname "$0")/../.."
-program=${1:-build/bin/quorrin}
+program=$(realpath "${1:-build/bin/quorrin}")
 
-exec xvfb-run -a -s "-screen 0 800x480x24 -dpi 96" sh -eu -c '
-  program=$1
-  # Openbox draws a maximise button on every window; the title layout
-  # follows what the window asks for (no maximise) as most desktops do.
-  config=$(mktemp)
-  printf "%s\n" "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">" \
-    "<theme><titleLayout>NLIC</titleLayout></theme></openbox_config>" > "$config"
-  openbox --config-file "$config" >/dev/null 2>&1 &
+if [ "${QUORRIN_SCREENSHOT_DISPLAY:-}" != yes ]; then
+  QUORRIN_SCREENSHOT_DISPLAY=yes exec xvfb-run -a -s "-screen 0 800x600x24 -dpi 96" "$0" "$program"
+fi
+
+work=$(mktemp -d /tmp/quorrin-screenshot.XXXXXX)
+config=$work/openbox.xml
+# Openbox draws a maximise button on every window; the title layout follows
+# what the window asks for (no maximise) as most desktops do.
+printf '%s\n' '<openbox_config xmlns="http://openbox.org/3.4/rc">' \
+  '<theme><titleLayout>NLIC</titleLayout></theme></openbox_config>' > "$config"
+openbox --config-file "$config" >/dev/null 2>&1 &
+sleep 1
+
+mkdir "$work/bin"
+cat > "$work/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$1" > "$work/opened"
+STUB
+chmod +x "$work/bin/xdg-open"
+cp docs/sample-links.txt "$work/links.txt"
+
+PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Quorrin    Brelvo03-05-03\$" | head -n 1)
+sleep 1
+
+# No keyboard focus until the window is clicked.
+xdotool mousemove --window "$window" 120 10 click 1
+xdotool type --delay 20 "/home/me/links.txt"
+xdotool mousemove --window "$window" 120 38 click 1
+xdotool type --delay 20 "/home/me/links.txt.html"
+xdotool mousemove 700 500
+sleep 1
+# With the frame of the window manager, so that the caption shows.
+import -frame -window "$window" docs/main-window.png
+
+# The real list and page, in place of the names shown above.
+xdotool mousemove --window "$window" 120 10 click 1 key ctrl+a
+xdotool type --delay 10 "$work/links.txt"
+xdotool mousemove --window "$window" 120 38 click 1 key ctrl+a
+xdotool type --delay 10 "$work/links.html"
+
+# "字体 ": the face list has the focus; then style, size and colour.
+xdotool mousemove --window "$window" 300 12 click 1
+dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^字体$' | head -n 1)
+sleep 1
+xdotool type --delay 20 "DejaVu Serif"
+xdotool key Tab Down Down Down Tab ctrl+a
+xdotool type --delay 20 "14"
+# Size list, strike-out, underline, then the colour list: maroon.
+xdotool key Tab Tab Tab Tab Down Down
+xdotool mousemove 790 590
+sleep 1
+import -frame -window "$dialog" docs/font-dialog.png
+xdotool key Return
+sleep 1
+
+# "开工": the page is written and handed to the opener.
+xdotool mousemove --window "$window" 229 65 click 1
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  [ -s "$work/opened" ] && break
   sleep 1
-  QT_QPA_PLATFORM=xcb "$program" &
-  pid=$!
-  trap "kill $pid 2>/dev/null || true; rm -f $config" EXIT
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Quorrin    Brelvo03-05-03\$" | head -n 1)
-  sleep 1
-  # No keyboard focus until the window is clicked.
-  xdotool mousemove --window "$window" 120 10 click 1
-  xdotool type --delay 20 "/home/me/links.txt"
-  xdotool mousemove --window "$window" 120 38 click 1
-  xdotool type --delay 20 "/home/me/links.txt.html"
-  xdotool mousemove 700 400
-  sleep 1
-  # With the frame of the window manager, so that the caption shows.
-  import -frame -window "$window" docs/main-window.png
-' screenshot "$program"
+done
+page=$(cat "$work/opened")
+chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking \
+  --disable-component-update --disable-sync --user-data-dir="$work/chromium" \
+  --screenshot="$PWD/docs/page-in-browser.png" --window-size=600,170 "$page" 2>/dev/null
