@@ -92,7 +92,7 @@ TEST(FontDialog, OpensShowingThePageFont) {
     EXPECT_TRUE(d.isModal());
     EXPECT_EQ(Field<QLineEdit>(d, "FaceEdit")->text(), "MS Sans Serif");
     QListWidget* faces = List(d, "FaceList");
-    EXPECT_TRUE(faces->findItems(QStringLiteral("DejaVu Serif"), Qt::MatchExactly).size() == 1);
+    EXPECT_EQ(faces->findItems(QStringLiteral("WenQuanYi Micro Hei"), Qt::MatchExactly).size(), 1);
     EXPECT_TRUE(faces->findItems(QStringLiteral("["), Qt::MatchContains).isEmpty())
         << "faces are named without their foundry";
     // The face list getting the focus makes an item current, but chooses none.
@@ -173,8 +173,9 @@ TEST(FontDialog, OpensShowingTheSizeAtTheScreensResolution) {
 // What confirming (or cancelling) the dialog after the user's steps leaves
 // in the font, from the start-up font or from one on a face with scripts.
 TEST(FontDialog, WhatTheUserPicksIsWhatTheFontGets) {
-  TWindowFont serif;
-  serif.name = QStringLiteral("DejaVu Serif");
+  // A screen font with several scripts (the set-up installs it).
+  TWindowFont scripted;
+  scripted.name = QStringLiteral("WenQuanYi Micro Hei");
   struct TCase {
     const char* what;
     TWindowFont start;
@@ -202,9 +203,9 @@ TEST(FontDialog, WhatTheUserPicksIsWhatTheFontGets) {
          f.name = QStringLiteral("WenQuanYi Micro Hei");
          f.charset = 134;
        }},
-      {"the same face, no script picked", serif, Confirm([](QDialog&) {}), true,
+      {"the same face, no script picked", scripted, Confirm([](QDialog&) {}), true,
        [](TWindowFont&) {}},
-      {"a script picked", serif,
+      {"a script picked", scripted,
        Confirm([](QDialog& d) { PickEntry(Combo(d, "ScriptBox"), "希腊语"); }), true,
        [](TWindowFont& f) { f.charset = 161; }},
       {"style and effects", {},
@@ -222,7 +223,7 @@ TEST(FontDialog, WhatTheUserPicksIsWhatTheFontGets) {
        [](TWindowFont& f) { f.height = -14; }},
       {"everything, then cancelled", {},
        Cancel([](QDialog& d) {
-         ClickItem(List(d, "FaceList"), "DejaVu Serif");
+         ClickItem(List(d, "FaceList"), "WenQuanYi Micro Hei Mono");
          ClickItem(List(d, "StyleList"), "粗体");
          ClickItem(List(d, "SizeList"), "72");
          PickEntry(Combo(d, "ColorBox"), "蓝色");
@@ -347,20 +348,20 @@ TEST_F(PageFont, ThePageWrittenAfterEachChoice) {
        {"MS Sans Serif", 8, {}, 0x80000008}},
       {"face, size and style", "FontLabel",
        Confirm([](QDialog& d) {
-         ClickItem(List(d, "FaceList"), "DejaVu Serif");
+         ClickItem(List(d, "FaceList"), "WenQuanYi Micro Hei Mono");
          ClickItem(List(d, "SizeList"), "14");
          ClickItem(List(d, "StyleList"), "粗偏斜体");
        }),
-       "<p><b><i><font size=\"4\" face=\"DejaVu Serif\" color=\"#080000\">",
-       {"DejaVu Serif", 14, {fsBold, fsItalic}, 0x80000008}},
+       "<p><b><i><font size=\"4\" face=\"WenQuanYi Micro Hei Mono\" color=\"#080000\">",
+       {"WenQuanYi Micro Hei Mono", 14, {fsBold, fsItalic}, 0x80000008}},
       {"only a colour from the font dialog", "FontLabel",
        Confirm([](QDialog& d) { PickEntry(Combo(d, "ColorBox"), "红色"); }),
-       "<p><b><i><font size=\"4\" face=\"DejaVu Serif\" color=\"#FF0000\">",
-       {"DejaVu Serif", 14, {fsBold, fsItalic}, 0x000000FF}},
+       "<p><b><i><font size=\"4\" face=\"WenQuanYi Micro Hei Mono\" color=\"#FF0000\">",
+       {"WenQuanYi Micro Hei Mono", 14, {fsBold, fsItalic}, 0x000000FF}},
       {"a colour from the colour dialog", "ColorLabel",
        ChooseColour(QColor(0x12, 0x34, 0x56), &offeredColours_),
-       "<p><b><i><font size=\"4\" face=\"DejaVu Serif\" color=\"#123456\">",
-       {"DejaVu Serif", 14, {fsBold, fsItalic}, 0x00563412}},
+       "<p><b><i><font size=\"4\" face=\"WenQuanYi Micro Hei Mono\" color=\"#123456\">",
+       {"WenQuanYi Micro Hei Mono", 14, {fsBold, fsItalic}, 0x00563412}},
       {"effects and a typed size", "FontLabel",
        Confirm([](QDialog& d) {
          ClickItem(List(d, "StyleList"), "常规");
@@ -368,22 +369,22 @@ TEST_F(PageFont, ThePageWrittenAfterEachChoice) {
          Tick(d, "StrikeOutBox");
          TypeSize(d, "36");
        }),
-       "<p><u><strike><font size=\"7\" face=\"DejaVu Serif\" color=\"#123456\">",
-       {"DejaVu Serif", 36, {fsUnderline, fsStrikeOut}, 0x00563412}},
+       "<p><u><strike><font size=\"7\" face=\"WenQuanYi Micro Hei Mono\" color=\"#123456\">",
+       {"WenQuanYi Micro Hei Mono", 36, {fsUnderline, fsStrikeOut}, 0x00563412}},
       {"the colour dialog cancelled", "ColorLabel",
        [](QDialog& d) {
          dynamic_cast<QColorDialog&>(d).setCurrentColor(Qt::yellow);
          PressCancel(d);
        },
-       "<p><u><strike><font size=\"7\" face=\"DejaVu Serif\" color=\"#123456\">",
-       {"DejaVu Serif", 36, {fsUnderline, fsStrikeOut}, 0x00563412}},
+       "<p><u><strike><font size=\"7\" face=\"WenQuanYi Micro Hei Mono\" color=\"#123456\">",
+       {"WenQuanYi Micro Hei Mono", 36, {fsUnderline, fsStrikeOut}, 0x00563412}},
       {"the font dialog cancelled", "FontLabel",
        Cancel([](QDialog& d) {
          ClickItem(List(d, "FaceList"), "WenQuanYi Micro Hei");
          ClickItem(List(d, "SizeList"), "8");
        }),
-       "<p><u><strike><font size=\"7\" face=\"DejaVu Serif\" color=\"#123456\">",
-       {"DejaVu Serif", 36, {fsUnderline, fsStrikeOut}, 0x00563412}},
+       "<p><u><strike><font size=\"7\" face=\"WenQuanYi Micro Hei Mono\" color=\"#123456\">",
+       {"WenQuanYi Micro Hei Mono", 36, {fsUnderline, fsStrikeOut}, 0x00563412}},
   };
   const std::string before = Generate();
   EXPECT_NE(before.find("\r\n<p><font size=\"1\" face=\"MS Sans Serif\" color=\"#080000\">" + entry +
@@ -431,12 +432,12 @@ TEST_F(PageFont, ThePreviewCopiesThePageFont) {
   EXPECT_EQ(preview->alignment(), Qt::AlignLeft | Qt::AlignTop);
 
   dialogs_.Answer(Confirm([](QDialog& d) {
-    ClickItem(List(d, "FaceList"), "DejaVu Serif");
+    ClickItem(List(d, "FaceList"), "WenQuanYi Micro Hei Mono");
     ClickItem(List(d, "SizeList"), "36");
     ClickItem(List(d, "StyleList"), "粗体");
   }));
   Click("FontLabel");
-  EXPECT_EQ(preview->font().family(), "DejaVu Serif");
+  EXPECT_EQ(preview->font().family(), "WenQuanYi Micro Hei Mono");
   EXPECT_EQ(preview->font().pixelSize(), 48);
   EXPECT_TRUE(preview->font().bold());
   EXPECT_FALSE(preview->font().italic());
@@ -449,7 +450,7 @@ TEST_F(PageFont, ThePreviewCopiesThePageFont) {
   dialogs_.Answer(ChooseColour(QColor(0x12, 0x34, 0x56), &offeredColours_));
   Click("ColorLabel");
   EXPECT_EQ(PreviewColour(), QColor(0x12, 0x34, 0x56));
-  EXPECT_EQ(preview->font().family(), "DejaVu Serif");
+  EXPECT_EQ(preview->font().family(), "WenQuanYi Micro Hei Mono");
 
   const QFont font = preview->font();
   dialogs_.Answer(Cancel([](QDialog& d) { ClickItem(List(d, "SizeList"), "8"); }));
