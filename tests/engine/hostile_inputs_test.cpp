@@ -14,6 +14,7 @@
 namespace {
 
 using namespace linkpage;
+using testsupport::EntriesOf;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::WriteBytes;
@@ -22,11 +23,6 @@ std::string Entry(const std::string& address) {
   return "<p><a href=\"" + address + "\"><font color=\"#080000\"> " + address + "</font></a></p>\r\n";
 }
 
-// The page's entries, between the page font tag and the closing tags.
-std::string EntriesOf(const std::string& page) {
-  const std::size_t from = page.find("\">", page.find("<font size=")) + 2;
-  return page.substr(from, page.rfind("</font>") - from);
-}
 
 TEST(HostileInputs, ATenMegabyteLineIsOneWholeEntry) {
   TempDir dir;

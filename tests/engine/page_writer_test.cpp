@@ -15,6 +15,7 @@ namespace {
 using namespace linkpage;
 using testsupport::DataPath;
 using testsupport::FirstDifference;
+using testsupport::EntriesOf;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::WriteBytes;
@@ -36,11 +37,6 @@ std::string PageFor(const std::string& source, const TLinkPageSettings& settings
   return ReadBytes(dir / "page.html");
 }
 
-// The bytes between the page font tag and the page's closing tags.
-std::string EntriesOf(const std::string& page) {
-  const std::size_t from = page.find("\">", page.find("<font size=")) + 2;
-  return page.substr(from, page.rfind("</font>") - from);
-}
 
 TEST(WriteLinkPage, GoldenPagesInBothFlushModes) {
   for (const auto& golden : testsupport::GoldenPages()) {

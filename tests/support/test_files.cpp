@@ -35,6 +35,11 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+std::string EntriesOf(const std::string& page) {
+  const std::size_t from = page.find("\">", page.find("<font size=")) + 2;
+  return page.substr(from, page.rfind("</font>") - from);
+}
+
 namespace {
 
 std::string Visible(std::string_view bytes) {

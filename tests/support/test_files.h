@@ -1,4 +1,4 @@
-// Files and folders for tests.
+// Files, folders and page bytes for tests.
 #pragma once
 
 #include <filesystem>
@@ -27,6 +27,9 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// A page's entries: the bytes between the page font tag and the closing tags.
+std::string EntriesOf(const std::string& page);
 
 // Empty when equal; otherwise where the bytes first differ, with some context,
 // so that a failing golden comparison says what is wrong.
