@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n fonts-wqy-microhei xdg-utils
 )
 if [ "${1:-}" = test ]; then
-  packages+=(chromium xvfb xdotool x11-utils clang-tidy)
+  packages+=(chromium xvfb xauth xdotool x11-utils clang-tidy)
 fi
 
 scripts/install-packages.sh "${packages[@]}"
