@@ -58,11 +58,11 @@ TForm1::TForm1(QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-  shell::DropTarget::Register(*this, [this](const shell::TDroppedFiles& drop) { WMDropFiles(drop); });
+  DropTarget::Register(*this, [this](const TDroppedFiles& drop) { WMDropFiles(drop); });
 }
 
 void TForm1::FormClose() {
-  shell::DropTarget::Withdraw(*this);
+  DropTarget::Withdraw(*this);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -70,7 +70,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-void TForm1::WMDropFiles(const shell::TDroppedFiles& drop) {
+void TForm1::WMDropFiles(const TDroppedFiles& drop) {
   if (drop.Count() > 0) AcceptSource(drop.File(0));
 }
 

@@ -14,9 +14,7 @@
 #include "shell_open.h"
 #include "ui_main_window.h"
 
-namespace shell {
 class TDroppedFiles;
-}
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -26,7 +24,7 @@ class TForm1 : public QWidget {
   ~TForm1() override;
 
   // The first dropped file goes through the source rule; the others are ignored.
-  void WMDropFiles(const shell::TDroppedFiles& drop);
+  void WMDropFiles(const TDroppedFiles& drop);
 
   // The settings the page would be written with now.
   linkpage::TLinkPageSettings GatherSettings() const;

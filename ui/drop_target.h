@@ -9,8 +9,6 @@
 
 class QWidget;
 
-namespace shell {
-
 // The names of the files of one drop, in the order the desktop gave them,
 // each whole, however long.
 class TDroppedFiles {
@@ -35,4 +33,3 @@ struct DropTarget {
   static void Withdraw(QWidget& window);
 };
 
-}  // namespace shell

@@ -6,7 +6,6 @@
 #include <QUrl>
 #include <QWidget>
 
-namespace shell {
 namespace {
 
 constexpr const char* kFilterName = "DropTarget";
@@ -72,4 +71,3 @@ void DropTarget::Withdraw(QWidget& window) {
   delete window.findChild<QObject*>(kFilterName, Qt::FindDirectChildrenOnly);
 }
 
-}  // namespace shell
