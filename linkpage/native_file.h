@@ -38,7 +38,7 @@ class TNativeFile {
   static TNativeFile StandardInput();
   static TNativeFile StandardOutput();
 
-  bool IsOpen() const { return handle_ >= 0; }
+  bool IsOpen() const { return handle_ != kNoHandle; }
   bool IsRegularFile() const;
   std::optional<TFileIdentity> Identity() const;
 
@@ -50,9 +50,13 @@ class TNativeFile {
   std::error_code Close();
 
  private:
-  TNativeFile(int handle, bool owned) : handle_(handle), owned_(owned) {}
+  // A file descriptor, or a Windows HANDLE, whose "none" is also -1.
+  using THandle = std::intptr_t;
+  static constexpr THandle kNoHandle = -1;
 
-  int handle_ = -1;
+  TNativeFile(THandle handle, bool owned) : handle_(handle), owned_(owned) {}
+
+  THandle handle_ = kNoHandle;
   bool owned_ = false;
 };
 

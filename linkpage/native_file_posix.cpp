@@ -12,21 +12,9 @@ namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
+int Descriptor(std::intptr_t handle) { return static_cast<int>(handle); }
+
 }  // namespace
-
-TNativeFile::TNativeFile(TNativeFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), owned_(other.owned_) {}
-
-TNativeFile& TNativeFile::operator=(TNativeFile&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = std::exchange(other.handle_, -1);
-    owned_ = other.owned_;
-  }
-  return *this;
-}
-
-TNativeFile::~TNativeFile() { Close(); }
 
 TNativeFile TNativeFile::OpenForReading(const std::string& path, std::error_code& error) {
   // Non-blocking, so that naming a pipe with no writer cannot hang the open.
@@ -69,19 +57,19 @@ TNativeFile TNativeFile::StandardOutput() { return {STDOUT_FILENO, false}; }
 
 bool TNativeFile::IsRegularFile() const {
   struct stat info {};
-  return handle_ >= 0 && ::fstat(handle_, &info) == 0 && S_ISREG(info.st_mode);
+  return IsOpen() && ::fstat(Descriptor(handle_), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::optional<TFileIdentity> TNativeFile::Identity() const {
   struct stat info {};
-  if (handle_ < 0 || ::fstat(handle_, &info) != 0) return std::nullopt;
+  if (!IsOpen() || ::fstat(Descriptor(handle_), &info) != 0) return std::nullopt;
   return TFileIdentity{static_cast<std::uint64_t>(info.st_dev),
                        static_cast<std::uint64_t>(info.st_ino)};
 }
 
 std::ptrdiff_t TNativeFile::Read(char* buffer, std::size_t size, std::error_code& error) {
   for (;;) {
-    const ssize_t got = ::read(handle_, buffer, size);
+    const ssize_t got = ::read(Descriptor(handle_), buffer, size);
     if (got >= 0) return got;
     if (errno != EINTR) {
       error = LastError();
@@ -92,7 +80,7 @@ std::ptrdiff_t TNativeFile::Read(char* buffer, std::size_t size, std::error_code
 
 std::error_code TNativeFile::WriteAll(const char* data, std::size_t size) {
   while (size > 0) {
-    const ssize_t put = ::write(handle_, data, size);
+    const ssize_t put = ::write(Descriptor(handle_), data, size);
     if (put < 0) {
       if (errno == EINTR) continue;
       return LastError();
@@ -105,13 +93,13 @@ std::error_code TNativeFile::WriteAll(const char* data, std::size_t size) {
 
 std::error_code TNativeFile::Truncate() {
   if (!IsRegularFile()) return {};
-  return ::ftruncate(handle_, 0) == 0 ? std::error_code{} : LastError();
+  return ::ftruncate(Descriptor(handle_), 0) == 0 ? std::error_code{} : LastError();
 }
 
 std::error_code TNativeFile::Close() {
-  const int fd = std::exchange(handle_, -1);
-  if (fd < 0 || !owned_) return {};
-  return ::close(fd) == 0 ? std::error_code{} : LastError();
+  const std::intptr_t handle = std::exchange(handle_, kNoHandle);
+  if (handle == kNoHandle || !owned_) return {};
+  return ::close(Descriptor(handle)) == 0 ? std::error_code{} : LastError();
 }
 
 }  // namespace linkpage

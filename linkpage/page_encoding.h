@@ -2,6 +2,7 @@
 // declared charset gb2312 (byte-identical to GB2312 for GB2312 text).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,11 +18,16 @@ bool IsAscii(std::string_view text);
 std::string Utf8ToPageText(std::string_view utf8);
 
 // The same conversion, reusing one converter for many texts: the writer puts
-// every source line through it. Here file contents are UTF-8 by convention: a
-// line that is valid UTF-8 and holds non-ASCII bytes is converted; any other
-// line (plain ASCII, or bytes that are not UTF-8, such as a GB2312 list) is
-// copied byte for byte, so nothing is lost. A Windows build, whose lists are
-// already in the page's code page (936), copies every source line instead.
+// every source line through it. A line that is valid UTF-8 and holds non-ASCII
+// bytes is converted; any other line (plain ASCII, or bytes that are not
+// UTF-8, such as a GB2312 list) is copied byte for byte, so nothing is lost.
+// A line holding a character the system cannot write in the page's encoding
+// is copied as it stands too: never a "?" in its place.
+//
+// The conversion is the system's own: iconv, or on Windows code page 54936
+// (GB18030). A Windows without 54936 gets 936 (GBK), the same bytes for every
+// GBK character; it writes the euro sign as the single byte 0x80, which
+// browsers read as the euro sign too.
 class TPageTextConverter {
  public:
   TPageTextConverter();
@@ -32,8 +38,16 @@ class TPageTextConverter {
   // The view stays valid until the next call.
   std::string_view Convert(std::string_view line);
 
+  // True when every Unicode character can be written (GB18030 proper);
+  // false on a system that only has GBK.
+  static bool CoversAllOfUnicode();
+
  private:
-  void* converter_;
+  // Both for the platform's converter to fill in.
+  struct TState;
+  bool ConvertAll(std::string_view utf8);
+
+  std::unique_ptr<TState> state_;
   std::string converted_;
 };
 

@@ -11,11 +11,10 @@ namespace shell {
 // 0 when there is no owner, as for the command line.
 using TWindowHandle = std::uintptr_t;
 
-// Hands `target` (a file path in the system's 8-bit encoding, or an address
-// such as "mailto:..." or "http://...") to the desktop's program for it and
-// returns at once: the caller never waits for that program, and no result is
-// reported, since nothing useful can be done when nothing opens. An empty
-// target is ignored.
+// Hands `target` (a file path in UTF-8, or an address such as "mailto:..." or
+// "http://...") to the desktop's program for it and returns at once: the
+// caller never waits for that program, and no result is reported, since
+// nothing useful can be done when nothing opens. An empty target is ignored.
 void ShellOpen(TWindowHandle owner, const std::string& target);
 
 using TShellOpener = std::function<void(TWindowHandle owner, const std::string& target)>;
