@@ -1,12 +1,13 @@
 // linkpage: writes the link page for a list of addresses, as the window does,
 // for people who script it.
-#include <csignal>
 #include <cstdio>
-#include <iostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "console.h"
 #include "link_page_settings.h"
 #include "page_encoding.h"
 #include "page_writer.h"
@@ -58,14 +59,11 @@ TLinkPageSettings SettingsFrom(const TOptions& options) {
   return settings;
 }
 
-void IgnoreBrokenPipe() {
-#ifdef SIGPIPE
-  // A reader that goes away early (| head) is reported as a write failure.
-  std::signal(SIGPIPE, SIG_IGN);
-#endif
+void PrintError(std::string_view message) {
+  cli::PrintText(stderr, std::string(kProgram) + ": " + std::string(message) + "\n");
 }
 
-int Run(int argc, char** argv) {
+int Run(const std::vector<std::string>& arguments) {
   TOptions options;
   CLI::App app{"Writes an HTML page with one link for each line of SOURCE.", kProgram};
   app.add_option("SOURCE", options.source, "List of addresses, one per line; '-' reads standard input")
@@ -98,17 +96,23 @@ int Run(int argc, char** argv) {
   app.set_version_flag("--version", std::string(kProgram) + " " + QUORRIN_VERSION);
 
   try {
-    app.parse(argc, argv);
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    app.parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::ParseError& error) {
-    return app.exit(error) == 0 ? 0 : 2;
+    std::ostringstream out, err;
+    const int status = app.exit(error, out, err);
+    cli::PrintText(stdout, out.str());
+    cli::PrintText(stderr, err.str());
+    return status == 0 ? 0 : 2;
   }
 
   if (options.open && options.output == "-") {
-    std::cerr << kProgram << ": --open needs the page in a file: give --output FILE\n";
+    PrintError("--open needs the page in a file: give --output FILE");
     return 2;
   }
 
-  IgnoreBrokenPipe();
+  cli::PrepareStandardStreams();
   const TLinkPageSettings settings = SettingsFrom(options);
   TSourceLineReader reader;
   if (options.source == "-") {
@@ -125,7 +129,7 @@ int Run(int argc, char** argv) {
     outcome = WriteLinkPage(reader, options.output, settings, TFlushMode::kAtEnd);
   }
   if (!outcome.Written()) {
-    std::cerr << kProgram << ": " << outcome.Message() << '\n';
+    PrintError(outcome.Message());
     return 1;
   }
   if (options.open) shell::ShellOpen(0, options.output);
@@ -135,9 +139,9 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   try {
-    return Run(argc, argv);
+    return Run(cli::Utf8Arguments(argc, argv));
   } catch (const std::exception& error) {
-    std::cerr << kProgram << ": " << error.what() << '\n';
+    PrintError(error.what());
     return 1;
   }
 }
