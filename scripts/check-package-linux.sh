@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Checks the Debian package as a user gets it: builds it (package-linux.sh),
+# lints it, validates its desktop entry and AppStream metadata, installs it
+# with apt, uses the installed programs and manual page, then purges it and
+# checks that none of its files is left. The package is purged on every exit.
+# Needs root, or a user who may use sudo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-packages.sh lintian desktop-file-utils appstream groff man-db dpkg-dev file
+
+scripts/package-linux.sh
+version=$(sed -n 's/^project(Quorrin VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+deb=$PWD/build/quorrin_${version}_amd64.deb
+[ -f "$deb" ] || { echo "check-package: no $deb" >&2; exit 1; }
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+work=$(mktemp -d)
+purge() {
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q quorrin </dev/null >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap purge EXIT
+
+fail() { echo "check-package: $*" >&2; exit 1; }
+step() { echo "== $*"; }
+
+step "control fields"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+# Found by dpkg-shlibdeps in the programs, never typed by hand.
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+  [[ $depends == *"$library "* ]] || fail "Depends lacks $library"
+done
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
+
+step "lintian"
+# Errors and warnings fail; each tag that cannot be avoided is overridden in
+# packaging/linux/quorrin.lintian-overrides with the reason.
+timeout 300 lintian --fail-on error,warning --display-info --show-overrides "$deb"
+
+step "desktop entry and AppStream metadata, as installed"
+tree=$work/tree
+dpkg-deb -x "$deb" "$tree"
+desktop-file-validate "$tree/usr/share/applications/quorrin.desktop"
+# validate-tree also checks that the metadata's launchable desktop entry is there.
+appstreamcli validate-tree --no-net "$tree"
+
+step "install"
+# apt's download user reads the package from a folder of its own.
+cp "$deb" "$work/"
+chmod 755 "$work"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  timeout 600 apt-get install -y -q "$work/$(basename "$deb")" </dev/null
+dpkg -s quorrin >/dev/null || fail "dpkg does not know quorrin after installing it"
+
+step "the installed programs"
+[ "$(/usr/bin/linkpage --version)" = "linkpage $version" ] || fail "wrong version: $(/usr/bin/linkpage --version)"
+/usr/bin/linkpage tests/data/ab.txt -o "$work/page.html"
+cmp "$work/page.html" tests/data/default-ab.html || fail "the page differs from tests/data/default-ab.html"
+/usr/bin/linkpage --bold - <tests/data/ab.txt >"$work/stdout.html"
+cmp "$work/stdout.html" tests/data/bold-ab.html || fail "the page from standard input differs from tests/data/bold-ab.html"
+status=0
+/usr/bin/linkpage tests/data/ab.txt -o /no/such/dir/x.html 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "an unwritable page gave exit status $status, not 1"
+[ "$(cat "$work/err")" = "linkpage: /no/such/dir/x.html: No such file or directory" ] \
+  || fail "unexpected message: $(cat "$work/err")"
+missing=$(ldd /usr/bin/quorrin | grep 'not found' || true)
+[ -z "$missing" ] || fail "the window lacks libraries: $missing"
+# The window starts and keeps running until it is stopped.
+status=0
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work timeout 5 /usr/bin/quorrin >"$work/window.log" 2>&1 || status=$?
+[ "$status" -eq 124 ] || { cat "$work/window.log"; fail "the window ended with status $status instead of running"; }
+
+step "manual page"
+if grep -rqs '^path-exclude=/usr/share/man' /etc/dpkg/dpkg.cfg.d/; then
+  echo "dpkg here leaves out manual pages (path-exclude in /etc/dpkg/dpkg.cfg.d): not checked"
+else
+  man -w linkpage | grep -qx '/usr/share/man/man1/linkpage.1.gz' || fail "man -w linkpage: $(man -w linkpage 2>&1)"
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings linkpage 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man warns about linkpage(1): $warnings"
+  man -w quorrin >/dev/null || fail "man -w quorrin finds nothing"
+fi
+
+step "purge"
+files=$(dpkg -L quorrin | while read -r path; do [ -d "$path" ] || echo "$path"; done)
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive timeout 300 apt-get purge -y -q quorrin </dev/null
+if dpkg -s quorrin >/dev/null 2>&1; then fail "dpkg still knows quorrin after purging it"; fi
+left=$(for path in $files /usr/bin/linkpage /usr/bin/quorrin; do [ ! -e "$path" ] || echo "$path"; done)
+[ -z "$left" ] || fail "left after purging: $left"
+
+echo "check-package: $(basename "$deb") lints clean, installs, works and purges without a trace"

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Makes the Debian package build/quorrin_<version>_amd64.deb: a release build
+# in build-package/ with Debian's hardening flags, packed by CPack's DEB
+# generator (packaging/linux/CMakeLists.txt). The package's Depends come from
+# the libraries the programs link, through dpkg-shlibdeps.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-packages.sh cmake ninja-build g++ pkg-config libcli11-dev qt6-base-dev \
+  dpkg-dev file
+
+# Debian's flags (fortified functions, stack protector, full RELRO, ...),
+# without their -O2 and -g: the release build optimises itself, and the
+# package's programs are stripped.
+export DEB_CXXFLAGS_MAINT_STRIP="-O2 -g" DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+
+cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags"
+cmake --build build-package --parallel "$(nproc)"
+
+rm -rf build-package/deb
+cpack --config build-package/CPackConfig.cmake -B build-package/deb
+debs=(build-package/deb/quorrin_*_amd64.deb)
+if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  echo "package-linux: CPack made no single package" >&2
+  exit 1
+fi
+
+mkdir -p build
+cp "${debs[0]}" build/
+echo "package-linux: build/$(basename "${debs[0]}")"
