@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "modal_dialogs.h"
+#include "named_font_sizes.h"
 
 namespace {
 
@@ -93,6 +94,10 @@ TFontDialogBox::TFontDialogBox(QWidget* owner, const TWindowFont& font, int pixe
   for (const QString& face : ScreenFaces()) ui.FaceList->addItem(face);
   for (const char* name : kStyleNames) ui.StyleList->addItem(QString::fromUtf8(name));
   for (const int size : kListedSizes) ui.SizeList->addItem(QString::number(size));
+  for (const TNamedFontSize& size : NamedFontSizes()) {
+    const std::string_view name = size.name;
+    ui.SizeList->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  }
   for (const TStandardColor& color : kStandardColors) {
     ui.ColorBox->addItem(Swatch(color.value), QString::fromUtf8(color.name), color.value);
   }
@@ -147,8 +152,11 @@ void TFontDialogBox::FillScripts(int charset) {
 }
 
 std::optional<double> TFontDialogBox::Points() const {
+  const QString text = ui.SizeEdit->text().trimmed();
+  // A named size is only its points: the font keeps no trace of the name.
+  if (const std::optional<double> named = PointsOfNamedSize(text.toStdString())) return named;
   bool number = false;
-  const double points = ui.SizeEdit->text().trimmed().toDouble(&number);
+  const double points = text.toDouble(&number);
   if (!number || points < kMinPoints || points > kMaxPoints) return std::nullopt;
   return points;
 }

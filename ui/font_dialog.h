@@ -1,6 +1,7 @@
 // The font dialog: faces of the screen fonts, style, size (from a list or
-// typed), the effects underline and strike-out, a colour list of the sixteen
-// standard colours, a script list and a sample.
+// typed, in points or by its Chinese name), the effects underline and
+// strike-out, a colour list of the sixteen standard colours, a script list
+// and a sample.
 //
 // TFontDialog is what the window holds: it keeps the font between uses, opens
 // showing it, and Execute() is true when the user confirmed; the font then

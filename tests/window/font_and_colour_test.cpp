@@ -39,15 +39,27 @@ T* Field(QWidget& dialog, const char* name) {
 QListWidget* List(QDialog& d, const char* name) { return Field<QListWidget>(d, name); }
 QComboBox* Combo(QDialog& d, const char* name) { return Field<QComboBox>(d, name); }
 
+// Digits and spaces come from keys, Chinese from the input method.
 void TypeSize(QDialog& d, const QString& size) {
   QLineEdit* edit = Field<QLineEdit>(d, "SizeEdit");
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Backspace);
-  QTest::keyClicks(edit, size);
+  for (const QChar c : size) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(edit, c.toLatin1());
+    } else {
+      Type(edit, QString(c));
+    }
+  }
 }
 
 void Tick(QDialog& d, const char* box) {
   QTest::keyClick(Field<QCheckBox>(d, box), Qt::Key_Space);
+}
+
+// The text of the list's current item; empty when it has none.
+QString CurrentText(QListWidget* list) {
+  return list->currentItem() != nullptr ? list->currentItem()->text() : QString();
 }
 
 QStringList Texts(QListWidget* list) {
@@ -107,9 +119,12 @@ TEST(FontDialog, OpensShowingThePageFont) {
     EXPECT_EQ(Field<QLineEdit>(d, "StyleEdit")->text(), "常规");
     EXPECT_EQ(Field<QLineEdit>(d, "SizeEdit")->text(), "8");
     EXPECT_EQ(List(d, "SizeList")->currentItem()->text(), "8");
+    // The Chinese named sizes follow the numbers, largest first.
     EXPECT_EQ(Texts(List(d, "SizeList")),
-              QStringList({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26",
-                           "28", "36", "48", "72"}));
+              QStringList({"8",    "9",    "10",   "11",   "12",   "14",   "16",   "18",
+                           "20",   "22",   "24",   "26",   "28",   "36",   "48",   "72",
+                           "初号", "小初", "一号", "小一", "二号", "小二", "三号", "小三",
+                           "四号", "小四", "五号", "小五", "六号", "小六", "七号", "八号"}));
     EXPECT_EQ(Field<QCheckBox>(d, "StrikeOutBox")->text(), "删除线(&K)");
     EXPECT_EQ(Field<QCheckBox>(d, "UnderlineBox")->text(), "下划线(&U)");
     EXPECT_FALSE(Field<QCheckBox>(d, "StrikeOutBox")->isChecked());
@@ -253,8 +268,10 @@ TEST(FontDialog, ASizeThatIsNoSizeCannotBeConfirmed) {
     const char* typed;
     bool accepted;
   };
-  const TCase cases[] = {{"12", true}, {"1", true}, {"1638", true}, {"", false},   {"abc", false},
-                         {"0", false}, {"-8", false}, {"1639", false}, {"9.5", true}};
+  const TCase cases[] = {{"12", true},  {"1", true},    {"1638", true}, {"", false},
+                         {"abc", false}, {"0", false},   {"-8", false},  {"1639", false},
+                         {"9.5", true},  {"五号", true}, {"五", false},  {"九号", false},
+                         {"五号五", false}};
   TScriptedDialogs dialogs;
   TFontDialog FontDialog1(nullptr, 96);
   dialogs.Answer(Cancel([&](QDialog& d) {
@@ -264,6 +281,48 @@ TEST(FontDialog, ASizeThatIsNoSizeCannotBeConfirmed) {
     }
   }));
   FontDialog1.Execute();
+}
+
+// A named size is its size in points: chosen or typed, the font gets the
+// height of those points, and the dialog reopens showing the points of that
+// height as it does for any size, not the name.
+TEST(FontDialog, ANamedSizeIsItsPoints) {
+  struct TCase {
+    const char* clicked;  // in the size list, or else
+    const char* typed;
+    const char* listed;  // the size list's current item then, "" for none
+    int height;
+    const char* reopened;
+    const char* relisted;  // the size list's current item on reopening
+  };
+  const TCase cases[] = {
+      {nullptr, "10.5", "", -14, "11", "11"},
+      {"五号", nullptr, "五号", -14, "11", "11"},
+      {nullptr, " 小初 ", "小初", -48, "36", "36"},
+      {"六号", nullptr, "六号", -10, "8", "8"},
+      {nullptr, "八号", "八号", -7, "5", ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.clicked != nullptr ? c.clicked : c.typed);
+    TScriptedDialogs dialogs;
+    TFontDialog FontDialog1(nullptr, 96);
+    dialogs.Answer(Confirm([&](QDialog& d) {
+      if (c.clicked != nullptr) {
+        ClickItem(List(d, "SizeList"), QString::fromUtf8(c.clicked));
+        EXPECT_EQ(Field<QLineEdit>(d, "SizeEdit")->text(), QString::fromUtf8(c.clicked));
+      } else {
+        TypeSize(d, QString::fromUtf8(c.typed));
+      }
+      EXPECT_EQ(CurrentText(List(d, "SizeList")), QString::fromUtf8(c.listed));
+    }));
+    dialogs.Answer(Cancel([&](QDialog& d) {
+      EXPECT_EQ(Field<QLineEdit>(d, "SizeEdit")->text(), c.reopened);
+      EXPECT_EQ(CurrentText(List(d, "SizeList")), c.relisted);
+    }));
+    ASSERT_TRUE(FontDialog1.Execute());
+    EXPECT_EQ(FontDialog1.Font().height, c.height);
+    FontDialog1.Execute();
+  }
 }
 
 TEST(FontDialog, TheSampleShowsTheChoice) {
@@ -403,6 +462,19 @@ TEST_F(PageFont, ThePageWrittenAfterEachChoice) {
   }
   EXPECT_EQ(dialogs_.dialogTitles,
             std::vector<QString>({"字体", "字体", "字体", "颜色", "字体", "颜色", "字体"}));
+}
+
+// A named size reaches the page as the same size number as its points typed.
+TEST_F(PageFont, ANamedSizeWritesThePageOfItsPoints) {
+  // From the start-up 8 points.
+  dialogs_.Answer(Confirm([](QDialog& d) { ClickItem(List(d, "SizeList"), "五号"); }));
+  Click("FontLabel");
+  const std::string named = Generate();
+  EXPECT_NE(named.find("<p><font size=\"2\" face=\"MS Sans Serif\""), std::string::npos) << named;
+  EXPECT_EQ(named, EnginePage({"MS Sans Serif", 11, {}, 0x80000008}));
+  dialogs_.Answer(Confirm([](QDialog& d) { TypeSize(d, "10.5"); }));
+  Click("FontLabel");
+  EXPECT_EQ(Generate(), named);
 }
 
 // The colour dialog opens at the colour last confirmed in it, black at first,

@@ -1,0 +1,24 @@
+#include "named_font_sizes.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr TNamedFontSize kNamedSizes[] = {
+    {"初号", 42},  {"小初", 36},  {"一号", 26},   {"小一", 24},
+    {"二号", 22},  {"小二", 18},  {"三号", 16},   {"小三", 15},
+    {"四号", 14},  {"小四", 12},  {"五号", 10.5}, {"小五", 9},
+    {"六号", 7.5}, {"小六", 6.5}, {"七号", 5.5},  {"八号", 5},
+};
+
+}  // namespace
+
+std::span<const TNamedFontSize> NamedFontSizes() {
+  return kNamedSizes;
+}
+
+std::optional<double> PointsOfNamedSize(std::string_view name) {
+  const auto* found = std::ranges::find(kNamedSizes, name, &TNamedFontSize::name);
+  if (found == std::ranges::end(kNamedSizes)) return std::nullopt;
+  return found->points;
+}

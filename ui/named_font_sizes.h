@@ -1,0 +1,20 @@
+// The Chinese named font sizes (初号 to 八号) and their sizes in points, in
+// the order a size list shows them after its numbers. Plain C++ with no window
+// toolkit, so every front end reads the same table.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+struct TNamedFontSize {
+  std::string_view name;  // UTF-8
+  double points;
+};
+
+// All sixteen, largest first.
+std::span<const TNamedFontSize> NamedFontSizes();
+
+// The points of the size named exactly `name` (UTF-8); nothing for any other
+// text. Trimming what was typed is the caller's part, as it is for numbers.
+std::optional<double> PointsOfNamedSize(std::string_view name);
