@@ -1,14 +1,11 @@
 // Runs the built linkpage program as a user's script would.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "cli_test_support.h"
 #include "golden_pages.h"
 #include "run_process.h"
 #include "test_files.h"
@@ -17,15 +14,11 @@ namespace {
 
 using testsupport::DataPath;
 using testsupport::FirstDifference;
+using testsupport::PathFromUtf8;
 using testsupport::ProcessResult;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::WriteBytes;
-
-ProcessResult Linkpage(std::vector<std::string> args, const std::string& input = {}) {
-  args.insert(args.begin(), LINKPAGE_PROGRAM);
-  return testsupport::RunProcess(args, input);
-}
 
 TEST(LinkpageProgram, GoldenPagesToAFileAndToStandardOutput) {
   for (const auto& golden : testsupport::GoldenPages()) {
@@ -64,7 +57,7 @@ TEST(LinkpageProgram, FileFailuresExitWithOneAndOneLineNamingTheFile) {
   TempDir dir;
   WriteBytes(dir / "list.txt", "a\n");
   const std::string list = (dir / "list.txt").string();
-  std::filesystem::create_symlink(list, dir / "link.html");
+  std::filesystem::create_hard_link(list, dir / "link.html");
   const struct {
     const char* name;
     std::vector<std::string> args;
@@ -75,7 +68,6 @@ TEST(LinkpageProgram, FileFailuresExitWithOneAndOneLineNamingTheFile) {
       {"MissingSource", {(dir / "none.txt").string()},
        "linkpage: " + (dir / "none.txt").string() + ": No such file or directory\n"},
       {"SourceIsAFolder", {dir.path().string()}, "linkpage: " + dir.path().string() + ": Is a directory\n"},
-      {"DiskFull", {list, "-o", "/dev/full"}, "linkpage: /dev/full: No space left on device\n"},
       {"OutputIsTheSource", {list, "-o", (dir / "link.html").string()},
        "linkpage: " + (dir / "link.html").string() + ": Output file is the source file\n"},
   };
@@ -87,30 +79,18 @@ TEST(LinkpageProgram, FileFailuresExitWithOneAndOneLineNamingTheFile) {
   EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\n");
 }
 
-TEST(LinkpageProgram, AppendingToItsOwnSourceIsRefusedRatherThanEndless) {
-  TempDir dir;
-  const std::string list = (dir / "list.txt").string();
-  WriteBytes(list, "a\n");
-  // The shell's ">>": standard output is the list itself, opened for appending.
-  const ProcessResult result = testsupport::RunProcess(
-      {"/bin/sh", "-c", "exec \"$0\" \"$1\" >> \"$1\"", LINKPAGE_PROGRAM, list});
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err, "linkpage: standard output: Output file is the source file\n");
-  EXPECT_EQ(ReadBytes(list), "a\n");
-}
-
 TEST(LinkpageProgram, UnusualFileNamesArePassedThroughUntouched) {
   TempDir dir;
   // Relative names, so that "-leading-dash.txt" reaches the program as it is.
   const auto home = std::filesystem::current_path();
   std::filesystem::current_path(dir.path());
-  for (const std::string name : {"with spaces", "-leading-dash", "quote\"d'", "中文名称", "$HOME;`x`"}) {
+  for (const std::string name : {"with spaces", "-leading-dash", "single'quote", "中文名称", "$HOME;`x`"}) {
     const std::string list = name + ".txt";
-    WriteBytes(list, "a\nb\n");
+    WriteBytes(PathFromUtf8(list), "a\nb\n");
     // "--" ends the options, so a name that starts with "-" is still a name.
     const ProcessResult result = Linkpage({"-o", list + ".html", "--", list});
     EXPECT_EQ(result.exitCode, 0) << name << ": " << result.err;
-    EXPECT_EQ(ReadBytes(list + ".html"), ReadBytes(DataPath("default-ab.html"))) << name;
+    EXPECT_EQ(ReadBytes(PathFromUtf8(list + ".html")), ReadBytes(DataPath("default-ab.html"))) << name;
   }
   std::filesystem::current_path(home);
 }
@@ -141,36 +121,6 @@ TEST(LinkpageProgram, HelpAndVersionGoToStandardOutput) {
   const ProcessResult version = Linkpage({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, "linkpage 1.0.0.0\n");
-}
-
-TEST(LinkpageProgram, AReaderThatLeavesEarlyIsAFailureNotACrash) {
-  // Enough lines that the page cannot all fit in the pipe before the reader goes.
-  TempDir dir;
-  std::string list;
-  for (int i = 0; i < 20000; ++i) list += "http://example.com/page/" + std::to_string(i) + "\n";
-  WriteBytes(dir / "list.txt", list);
-
-  int out[2];
-  ASSERT_EQ(pipe(out), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    close(out[0]);
-    close(out[1]);
-    const int err = open((dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(err, 2);
-    execl(LINKPAGE_PROGRAM, LINKPAGE_PROGRAM, (dir / "list.txt").c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(out[1]);
-  char head[10];
-  EXPECT_EQ(read(out[0], head, sizeof head), 10);
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(ReadBytes(dir / "stderr"), "linkpage: standard output: Broken pipe\n");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ const EncodingCase kCases[] = {
     {"Ascii", "http://example.com/a?b=c", "http://example.com/a?b=c"},
     {"DefaultTitle", "网页标题", "\xCD\xF8\xD2\xB3\xB1\xEA\xCC\xE2"},
     {"MixedAsciiAndChinese", "http://例子.example/中文", "http://\xC0\xFD\xD7\xD3.example/\xD6\xD0\xCE\xC4"},
-    {"BeyondGb2312", "€😀", "\xA2\xE3\x94\x39\xFC\x36"},
+    {"ChinesePunctuation", "，。", "\xA3\xAC\xA1\xA3"},
     // Bytes that are not UTF-8 (here GB2312 text) are the user's own: kept.
     {"Gb2312Bytes", "\xD6\xD0\xCE\xC4", "\xD6\xD0\xCE\xC4"},
     {"TruncatedSequence", "abc\xE4\xB8", "abc\xE4\xB8"},
@@ -28,6 +28,24 @@ const EncodingCase kCases[] = {
 
 TEST(PageEncoding, Utf8ToPageText) {
   for (const auto& c : kCases) EXPECT_EQ(Utf8ToPageText(c.in), c.out) << c.name;
+}
+
+// GBK has no emoji and writes the euro sign as 0x80; only GB18030 proper
+// gives the bytes below.
+TEST(PageEncoding, CharactersBeyondGbk) {
+  if (!TPageTextConverter::CoversAllOfUnicode()) {
+    GTEST_SKIP() << "this system has no GB18030 converter (Windows code page 54936), only GBK";
+  }
+  EXPECT_EQ(Utf8ToPageText("€😀"), "\xA2\xE3\x94\x39\xFC\x36");
+}
+
+TEST(PageEncoding, ALineWithACharacterTheSystemCannotWriteIsKeptWhole) {
+  if (TPageTextConverter::CoversAllOfUnicode()) {
+    GTEST_SKIP() << "this system writes every character in GB18030";
+  }
+  // Never a "?" in place of the emoji, and the rest of the line unchanged.
+  EXPECT_EQ(Utf8ToPageText("中😀"), "中😀");
+  EXPECT_EQ(Utf8ToPageText("中"), "\xD6\xD0");
 }
 
 TEST(PageEncoding, OneConverterServesManyLines) {

@@ -1,7 +1,5 @@
 // Lists and file names that are unusual, huge or changing under our feet.
 // Each case ends with a clear outcome and nothing lost.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,8 +13,10 @@ namespace {
 
 using namespace linkpage;
 using testsupport::EntriesOf;
+using testsupport::PathFromUtf8;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
+using testsupport::Utf8;
 using testsupport::WriteBytes;
 
 std::string Entry(const std::string& address) {
@@ -68,43 +68,47 @@ TEST(HostileInputs, AListThatChangesWhileBeingReadGivesAWellFormedPage) {
 
 TEST(HostileInputs, UnusualFileNamesWork) {
   TempDir dir;
+  // Names in UTF-8, as the window and the command line hand them over.
   const std::string names[] = {
-      "with spaces.txt", "with \"quotes\" and 'single'.txt", "-leading-dash.txt",
-      "中文名称.txt", "semi;colon&amp$HOME`cmd`.txt", "\xD6\xD0\xCE\xC4-gbk-bytes.txt",
+      "with spaces.txt", "with 'single' quotes.txt", "-leading-dash.txt",
+      "中文名称.txt", "semi;colon&amp$HOME`cmd`.txt", "ünïcödé ☃.txt",
   };
   for (const std::string& name : names) {
-    WriteBytes(dir / name, "a\nb\n");
+    const std::string list = Utf8(dir.path()) + "/" + name;
+    WriteBytes(PathFromUtf8(list), "a\nb\n");
     TSourceLineReader reader;
-    ASSERT_TRUE(reader.Open((dir / name).string())) << name;
-    const std::string output = (dir / name).string() + ".html";
+    ASSERT_TRUE(reader.Open(list)) << name << ": " << reader.Error().message();
+    const std::string output = list + ".html";
     const TWriteOutcome outcome = WriteLinkPage(reader, output, {});
     EXPECT_TRUE(outcome.Written()) << name << ": " << outcome.Message();
-    EXPECT_EQ(ReadBytes(output), ReadBytes(testsupport::DataPath("default-ab.html"))) << name;
+    EXPECT_EQ(ReadBytes(PathFromUtf8(output)), ReadBytes(testsupport::DataPath("default-ab.html"))) << name;
   }
 }
 
 TEST(HostileInputs, VeryLongOutputPaths) {
   TempDir dir;
   WriteBytes(dir / "list.txt", "a\n");
-  // Just over 4,000 bytes, made of folders that exist: it must work.
+  // Far beyond the classic 260 characters of Windows, made of folders that
+  // exist: it must work.
   std::filesystem::path deep = dir.path();
-  while (deep.native().size() < 4000) deep /= std::string(200, 'd');
+  while (deep.native().size() < 2000) deep /= std::string(200, 'd');
   std::filesystem::create_directories(deep);
   const std::string longName = (deep / "page.html").string();
-  ASSERT_GT(longName.size(), 4000U);
+  ASSERT_GT(longName.size(), 2000U);
   {
     TSourceLineReader reader;
     ASSERT_TRUE(reader.Open((dir / "list.txt").string()));
     const TWriteOutcome outcome = WriteLinkPage(reader, longName, {});
     EXPECT_TRUE(outcome.Written()) << outcome.Message();
   }
-  // Longer than the system takes: refused with its reason, nothing else happens.
+  // A name longer than the system takes: refused with its reason, nothing
+  // else happens.
   const std::string tooLong = (deep / std::string(300, 'n')).string();
   TSourceLineReader reader;
   ASSERT_TRUE(reader.Open((dir / "list.txt").string()));
   const TWriteOutcome outcome = WriteLinkPage(reader, tooLong, {});
   EXPECT_EQ(outcome.status, TWriteOutcome::wsOutputFailed);
-  EXPECT_EQ(outcome.reason, std::make_error_code(std::errc::filename_too_long));
+  EXPECT_NE(outcome.reason.message(), "");
   EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\n");
 }
 

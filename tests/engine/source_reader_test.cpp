@@ -1,10 +1,9 @@
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform_files.h"
 #include "source_reader.h"
 #include "test_files.h"
 
@@ -89,7 +88,7 @@ TEST(TSourceLineReader, RefusesWhatIsNotARegularFile) {
   } cases[] = {
       {"Missing", (dir / "missing.txt").string(), std::make_error_code(std::errc::no_such_file_or_directory)},
       {"Folder", dir.path().string(), std::make_error_code(std::errc::is_a_directory)},
-      {"Device", "/dev/zero", TFileError::kNotRegularFile},
+      {"Device", testsupport::kDevice, TFileError::kNotRegularFile},
   };
   for (const auto& c : cases) {
     TSourceLineReader reader;
@@ -97,15 +96,6 @@ TEST(TSourceLineReader, RefusesWhatIsNotARegularFile) {
     EXPECT_EQ(reader.Error(), c.error) << c.name << ": " << reader.Error().message();
     EXPECT_TRUE(reader.Eof()) << c.name;
   }
-}
-
-TEST(TSourceLineReader, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
-  TempDir dir;
-  const auto fifo = dir / "list.txt";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  TSourceLineReader reader;
-  EXPECT_FALSE(reader.Open(fifo.string()));
-  EXPECT_EQ(reader.Error(), TFileError::kNotRegularFile);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <random>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "link_page_settings.h"
@@ -97,9 +97,12 @@ std::string ReadFile(const std::string& path) {
 
 const std::string& WorkDir() {
   static const std::string dir = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "page-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const auto candidate = std::filesystem::temp_directory_path() / ("page-fuzz-" + std::to_string(random()));
+      if (std::filesystem::create_directory(candidate)) return candidate.string();
+    }
+    std::abort();
   }();
   return dir;
 }

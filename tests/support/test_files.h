@@ -10,6 +10,11 @@ namespace testsupport {
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 
+// Paths and the UTF-8 names the engine takes. On Windows a path's string()
+// is in the ANSI code page, which cannot hold every name: go through these.
+std::string Utf8(const std::filesystem::path& path);
+std::filesystem::path PathFromUtf8(std::string_view utf8);
+
 // The golden files under tests/data.
 std::filesystem::path DataPath(std::string_view name);
 

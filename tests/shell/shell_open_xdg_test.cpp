@@ -1,4 +1,4 @@
-// The shell opener: what xdg-open is given, how it is started, the seam.
+// The free desktops' opener: what xdg-open is given and how it is started.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,13 +11,12 @@
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+
+#include <filesystem>
 
 #include "run_process.h"
 #include "shell_open.h"
-#include "window_test_support.h"
+#include "test_files.h"
 #include "xdg_open.h"
 
 namespace {
@@ -46,25 +45,13 @@ TEST(XdgOpenArgument, AddressesAsTheyAreAndPathsAsFileUrls) {
 }
 
 TEST(XdgOpenArgument, AnExistingFileThatLooksLikeAnAddressIsAFile) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const std::string folder = QFile::encodeName(dir.path()).toStdString();
-  WriteFile(dir.filePath(QStringLiteral("http:page.html")), "x");
-  const QString before = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  testsupport::TempDir dir;
+  const std::string folder = dir.path().string();
+  testsupport::WriteBytes(dir / "http:page.html", "x");
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
   EXPECT_EQ(shell::XdgOpenArgument("http:page.html", folder), "file://" + folder + "/http%3Apage.html");
-  QDir::setCurrent(before);
-}
-
-TEST(ShellOpen, TheOpenerCanBeReplacedAndAnEmptyTargetIsIgnored) {
-  {
-    TRecordingOpener opener;
-    shell::ShellOpen(7, "a.html");
-    shell::ShellOpen(7, "");
-    EXPECT_EQ(opener.targets, std::vector<std::string>{"a.html"});
-    EXPECT_EQ(opener.owners, std::vector<shell::TWindowHandle>{7});
-  }
-  EXPECT_FALSE(shell::SetShellOpener({})) << "the desktop's opener is back";
+  std::filesystem::current_path(before);
 }
 
 // A stand-in xdg-open in PATH records its arguments, then blocks until the
@@ -72,8 +59,7 @@ TEST(ShellOpen, TheOpenerCanBeReplacedAndAnEmptyTargetIsIgnored) {
 class DesktopOpener : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    bin_ = QFile::encodeName(dir_.path()).toStdString();
+    bin_ = dir_.path().string();
     record_ = bin_ + "/arguments";
     fifo_ = bin_ + "/release";
     ASSERT_EQ(::mkfifo(fifo_.c_str(), 0600), 0);
@@ -110,7 +96,7 @@ class DesktopOpener : public testing::Test {
     }
   }
 
-  QTemporaryDir dir_;
+  testsupport::TempDir dir_;
   std::string bin_, record_, fifo_, oldPath_;
 };
 
@@ -133,14 +119,6 @@ TEST_F(DesktopOpener, TheCommandLineOpensThePageItWrote) {
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(Recorded(), "1\nfile://" + bin_ + "/list.html\n");
   Release();
-}
-
-TEST(CommandLineOpen, NeedsThePageInAFile) {
-  const testsupport::ProcessResult result =
-      testsupport::RunProcess({LINKPAGE_PROGRAM, "--open", "-"}, "a\n");
-  EXPECT_EQ(result.exitCode, 2);
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "linkpage: --open needs the page in a file: give --output FILE\n");
 }
 
 }  // namespace

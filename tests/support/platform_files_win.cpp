@@ -1,0 +1,21 @@
+#include <algorithm>
+#include <cctype>
+
+#include "platform_files.h"
+
+namespace testsupport {
+
+const char* const kDevice = "NUL";
+
+std::vector<std::string> OtherNamesOf(const TempDir& dir, const std::string& name) {
+  std::string upper = (dir / name).string();
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return {
+      upper,
+      (dir / name).generic_string(),
+      dir.path().string() + "\\.\\..\\" + dir.path().filename().string() + "\\" + name,
+  };
+}
+
+}  // namespace testsupport
