@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the test suite, clang-tidy, and the
-# test suite again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test. Linux: the test suite, clang-tidy,
+# the suite again built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the Debian package as a user gets it. Then Windows: the programs built
+# with mingw-w64 and their tests run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
@@ -11,3 +13,7 @@ scripts/lint.sh
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+
+scripts/check-package-linux.sh
+
+scripts/test-windows.sh
