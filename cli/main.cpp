@@ -28,6 +28,8 @@ struct TOptions {
   std::int32_t size = 8;
   bool bold = false, italic = false, underline = false, strikeout = false;
   std::string color;
+  bool escape = false;
+  std::string charset = "gb2312";
   bool open = false;
 };
 
@@ -47,9 +49,11 @@ TColor ParsePageColor(const std::string& text) {
 
 TLinkPageSettings SettingsFrom(const TOptions& options) {
   TLinkPageSettings settings;
-  settings.title = Utf8ToPageText(options.title);
+  settings.charset = options.charset == "utf-8" ? TPageCharset::kUtf8 : TPageCharset::kGb2312;
+  settings.escape = options.escape;
+  settings.title = Utf8ToPageText(options.title, settings.charset);
   settings.target = ParseTarget(options.target);
-  settings.font.face = Utf8ToPageText(options.face);
+  settings.font.face = Utf8ToPageText(options.face, settings.charset);
   settings.font.size = options.size;
   if (options.bold) settings.font.styles.Include(fsBold);
   if (options.italic) settings.font.styles.Include(fsItalic);
@@ -91,12 +95,21 @@ int Run(const std::vector<std::string>& arguments) {
           },
           "RRGGBB"))
       ->option_text("RRGGBB");
+  app.add_flag("--escape", options.escape,
+               "HTML-escape the page's text: & \" < > in link addresses, & < > in link text, title "
+               "and face (and \" in the face)");
+  app.add_option("--charset", options.charset,
+                 "Character set the page declares and is written in (default gb2312: GB18030 text; "
+                 "utf-8: UTF-8 text, GB2312 lines of the list converted)")
+      ->check(CLI::IsMember({"gb2312", "utf-8"}))
+      ->option_text("gb2312|utf-8");
   app.add_flag("--open", options.open,
                "After writing, open the page with the desktop's program for it, as the window does");
   app.set_version_flag("--version", std::string(kProgram) + " " + QUORRIN_VERSION);
 
   try {
     std::vector<const char*> argv;
+    argv.reserve(arguments.size());
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     app.parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::ParseError& error) {

@@ -51,10 +51,20 @@ struct TPageFont {
   TColor color = clWindowText;
 };
 
+// The character set the page declares, and so the encoding of its text.
+enum class TPageCharset : std::uint8_t {
+  kGb2312,  // declared gb2312, written in GB18030: the pages the window writes
+  kUtf8,
+};
+
 struct TLinkPageSettings {
   std::string title{kDefaultTitle};
   TLinkTarget target = ltDefault;
   TPageFont font;
+  // For pages published on today's web; the defaults give the pages the
+  // window has always written, byte for byte.
+  TPageCharset charset = TPageCharset::kGb2312;
+  bool escape = false;  // HTML-escape the text where it lands
 };
 
 // Point size to the page's font size number, 1 to 7.

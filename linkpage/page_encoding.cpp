@@ -21,12 +21,47 @@ bool IsAscii(std::string_view text) {
   return (seen & 0x8080808080808080ULL) == 0;
 }
 
-std::string_view TPageTextConverter::Convert(std::string_view line) {
-  if (IsAscii(line) || !ConvertAll(line)) return line;
-  return converted_;
+bool IsValidUtf8(std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = p + text.size();
+  while (p < end) {
+    const unsigned char lead = *p++;
+    if (lead < 0x80) continue;
+    int trail = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;  // the range of the first trail byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      trail = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      trail = 2;
+      if (lead == 0xE0) low = 0xA0;   // overlong
+      if (lead == 0xED) high = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      trail = 3;
+      if (lead == 0xF0) low = 0x90;   // overlong
+      if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
+    } else {
+      return false;
+    }
+    if (end - p < trail || *p < low || *p > high) return false;
+    for (++p, --trail; trail > 0; ++p, --trail) {
+      if ((*p & 0xC0) != 0x80) return false;
+    }
+  }
+  return true;
 }
 
-std::string Utf8ToPageText(std::string_view utf8) {
+std::string_view TPageTextConverter::Convert(std::string_view line) {
+  if (IsAscii(line)) return line;
+  if (charset_ == TPageCharset::kUtf8) {
+    return IsValidUtf8(line) || !Gb18030ToUtf8(line) ? line : std::string_view(converted_);
+  }
+  return IsValidUtf8(line) && Utf8ToGb18030(line) ? std::string_view(converted_) : line;
+}
+
+std::string Utf8ToPageText(std::string_view utf8, TPageCharset charset) {
+  // Typed text is UTF-8 already, which is all a UTF-8 page needs.
+  if (charset == TPageCharset::kUtf8) return std::string(utf8);
   TPageTextConverter converter;
   return std::string(converter.Convert(utf8));
 }

@@ -6,23 +6,30 @@
 #include <string>
 #include <string_view>
 
+#include "link_page_settings.h"
+
 namespace linkpage {
 
 // True when every byte is below 0x80: such text is the same in every encoding
 // the pages meet, and is copied as it stands.
 bool IsAscii(std::string_view text);
 
-// Turns text typed by a person (a title, a face name, a command-line
-// argument) from UTF-8 into page bytes. Text that is not valid UTF-8 is
-// copied as it stands.
-std::string Utf8ToPageText(std::string_view utf8);
+// True for well-formed UTF-8: no overlong forms, no surrogates, nothing
+// beyond U+10FFFF.
+bool IsValidUtf8(std::string_view text);
 
-// The same conversion, reusing one converter for many texts: the writer puts
-// every source line through it. A line that is valid UTF-8 and holds non-ASCII
-// bytes is converted; any other line (plain ASCII, or bytes that are not
-// UTF-8, such as a GB2312 list) is copied byte for byte, so nothing is lost.
-// A line holding a character the system cannot write in the page's encoding
-// is copied as it stands too: never a "?" in its place.
+// Turns text typed by a person (a title, a face name, a command-line
+// argument) from UTF-8 into page bytes of `charset`. Text that is not valid
+// UTF-8 is copied as it stands.
+std::string Utf8ToPageText(std::string_view utf8, TPageCharset charset = TPageCharset::kGb2312);
+
+// Source lines into page bytes, reusing one converter for many lines: the
+// writer puts every line through it. Plain ASCII is copied as it stands. For
+// a GB2312 page, a line that is valid UTF-8 is converted to GB18030; any other
+// line (bytes that are not UTF-8, such as a GB2312 list) is copied byte for
+// byte, so nothing is lost. For a UTF-8 page, a valid UTF-8 line is copied and
+// any other line is converted from GB18030 when it decodes as such. A line the
+// system cannot convert is copied as it stands: never a "?" in its place.
 //
 // The conversion is the system's own: iconv, or on Windows code page 54936
 // (GB18030). A Windows without 54936 gets 936 (GBK), the same bytes for every
@@ -30,7 +37,7 @@ std::string Utf8ToPageText(std::string_view utf8);
 // browsers read as the euro sign too.
 class TPageTextConverter {
  public:
-  TPageTextConverter();
+  explicit TPageTextConverter(TPageCharset charset = TPageCharset::kGb2312);
   ~TPageTextConverter();
   TPageTextConverter(const TPageTextConverter&) = delete;
   TPageTextConverter& operator=(const TPageTextConverter&) = delete;
@@ -43,10 +50,13 @@ class TPageTextConverter {
   static bool CoversAllOfUnicode();
 
  private:
-  // Both for the platform's converter to fill in.
+  // For the platform's converter to fill in: each puts the whole of its text
+  // into converted_, or is false when it cannot.
   struct TState;
-  bool ConvertAll(std::string_view utf8);
+  bool Utf8ToGb18030(std::string_view utf8);
+  bool Gb18030ToUtf8(std::string_view gb18030);
 
+  TPageCharset charset_;
   std::unique_ptr<TState> state_;
   std::string converted_;
 };

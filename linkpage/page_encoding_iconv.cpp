@@ -8,37 +8,54 @@ namespace {
 // iconv_open reports failure with this value.
 const auto kNoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
 
-}  // namespace
-
-struct TPageTextConverter::TState {
-  iconv_t converter = iconv_open("GB18030", "UTF-8");
-  ~TState() {
-    if (converter != kNoConverter) iconv_close(converter);
-  }
-};
-
-TPageTextConverter::TPageTextConverter() : state_(std::make_unique<TState>()) {}
-TPageTextConverter::~TPageTextConverter() = default;
-
-bool TPageTextConverter::CoversAllOfUnicode() { return true; }
-
-// Converts all of `utf8` into converted_; false when it is not valid UTF-8.
-bool TPageTextConverter::ConvertAll(std::string_view utf8) {
-  const iconv_t converter = state_->converter;
+// Converts all of `in` into `out`, sized for at most `growth` times the
+// bytes; false when `in` does not decode.
+bool ConvertAll(iconv_t converter, std::string_view in, std::size_t growth, std::string& out) {
   if (converter == kNoConverter) return false;
   iconv(converter, nullptr, nullptr, nullptr, nullptr);
-  // GB18030 never takes more than twice the bytes of the same UTF-8 text.
-  converted_.resize(utf8.size() * 2 + 4);
-  char* inPtr = const_cast<char*>(utf8.data());
-  std::size_t inLeft = utf8.size();
-  char* outPtr = converted_.data();
-  std::size_t outLeft = converted_.size();
+  out.resize(in.size() * growth + 4);
+  char* inPtr = const_cast<char*>(in.data());
+  std::size_t inLeft = in.size();
+  char* outPtr = out.data();
+  std::size_t outLeft = out.size();
   if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
       iconv(converter, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
     return false;
   }
-  converted_.resize(converted_.size() - outLeft);
+  out.resize(out.size() - outLeft);
   return true;
+}
+
+}  // namespace
+
+// One converter for the page's direction, opened with the converter object.
+struct TPageTextConverter::TState {
+  explicit TState(TPageCharset charset)
+      : converter(charset == TPageCharset::kUtf8 ? iconv_open("UTF-8", "GB18030")
+                                                 : iconv_open("GB18030", "UTF-8")) {}
+  ~TState() {
+    if (converter != kNoConverter) iconv_close(converter);
+  }
+  TState(const TState&) = delete;
+  TState& operator=(const TState&) = delete;
+
+  iconv_t converter;
+};
+
+TPageTextConverter::TPageTextConverter(TPageCharset charset)
+    : charset_(charset), state_(std::make_unique<TState>(charset)) {}
+TPageTextConverter::~TPageTextConverter() = default;
+
+bool TPageTextConverter::CoversAllOfUnicode() { return true; }
+
+// GB18030 never takes more than twice the bytes of the same UTF-8 text, nor
+// UTF-8 more than twice those of the same GB18030 text.
+bool TPageTextConverter::Utf8ToGb18030(std::string_view utf8) {
+  return ConvertAll(state_->converter, utf8, 2, converted_);
+}
+
+bool TPageTextConverter::Gb18030ToUtf8(std::string_view gb18030) {
+  return ConvertAll(state_->converter, gb18030, 2, converted_);
 }
 
 }  // namespace linkpage

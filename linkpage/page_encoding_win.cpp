@@ -13,25 +13,31 @@ UINT PageCodePage() {
   return codePage;
 }
 
+// All of `text` in `codePage` to UTF-16, or false when it does not decode.
+bool ToWide(UINT codePage, std::string_view text, std::wstring& wide) {
+  const int size = static_cast<int>(text.size());
+  const int length = ::MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+  if (length <= 0) return false;
+  wide.resize(static_cast<std::size_t>(length));
+  ::MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), length);
+  return true;
+}
+
 }  // namespace
 
 struct TPageTextConverter::TState {
   std::wstring wide;  // the line in UTF-16, on its way
 };
 
-TPageTextConverter::TPageTextConverter() : state_(std::make_unique<TState>()) {}
+TPageTextConverter::TPageTextConverter(TPageCharset charset)
+    : charset_(charset), state_(std::make_unique<TState>()) {}
 TPageTextConverter::~TPageTextConverter() = default;
 
 bool TPageTextConverter::CoversAllOfUnicode() { return PageCodePage() == kGb18030; }
 
-bool TPageTextConverter::ConvertAll(std::string_view utf8) {
+bool TPageTextConverter::Utf8ToGb18030(std::string_view utf8) {
   std::wstring& wide = state_->wide;
-  const int inSize = static_cast<int>(utf8.size());
-  const int wideSize = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), inSize, nullptr, 0);
-  if (wideSize <= 0) return false;
-  wide.resize(static_cast<std::size_t>(wideSize));
-  ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), inSize, wide.data(), wideSize);
-
+  if (!ToWide(CP_UTF8, utf8, wide)) return false;
   // 54936 takes no flags and always has a sequence; 936 must be kept from
   // best-fit look-alikes and told to report a character it lacks.
   const UINT codePage = PageCodePage();
@@ -40,9 +46,23 @@ bool TPageTextConverter::ConvertAll(std::string_view utf8) {
   BOOL* const lackingPtr = codePage == kGbk ? &lacking : nullptr;
   // Four bytes at most for one UTF-16 unit.
   converted_.resize(wide.size() * 4);
-  const int size = ::WideCharToMultiByte(codePage, flags, wide.data(), wideSize, converted_.data(),
-                                         static_cast<int>(converted_.size()), nullptr, lackingPtr);
+  const int size = ::WideCharToMultiByte(codePage, flags, wide.data(), static_cast<int>(wide.size()),
+                                         converted_.data(), static_cast<int>(converted_.size()),
+                                         nullptr, lackingPtr);
   if (size <= 0 || lacking) return false;
+  converted_.resize(static_cast<std::size_t>(size));
+  return true;
+}
+
+bool TPageTextConverter::Gb18030ToUtf8(std::string_view gb18030) {
+  std::wstring& wide = state_->wide;
+  if (!ToWide(PageCodePage(), gb18030, wide)) return false;
+  // Three bytes at most for one UTF-16 unit.
+  converted_.resize(wide.size() * 3);
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                         converted_.data(), static_cast<int>(converted_.size()),
+                                         nullptr, nullptr);
+  if (size <= 0) return false;
   converted_.resize(static_cast<std::size_t>(size));
   return true;
 }

@@ -3,34 +3,71 @@
 namespace linkpage {
 namespace {
 
-// The generator note reads "此网页由Brelvo制作的Quorrin软件产生" in GB2312.
+// The generator note reads "此网页由Brelvo制作的Quorrin软件产生", here in GB2312.
 constexpr std::string_view kGeneratorNote =
     "\xB4\xCB\xCD\xF8\xD2\xB3\xD3\xC9" "Brelvo" "\xD6\xC6\xD7\xF7\xB5\xC4"
     "Quorrin" "\xC8\xED\xBC\xFE\xB2\xFA\xC9\xFA";
+// The same note in UTF-8.
+constexpr std::string_view kGeneratorNoteUtf8 =
+    "\xE6\xAD\xA4\xE7\xBD\x91\xE9\xA1\xB5\xE7\x94\xB1" "Brelvo"
+    "\xE5\x88\xB6\xE4\xBD\x9C\xE7\x9A\x84" "Quorrin" "\xE8\xBD\xAF\xE4\xBB\xB6\xE4\xBA\xA7\xE7\x94\x9F";
 
 constexpr std::string_view kEntryEnd = "</font></a></p>";
 
+// The characters that end or open markup where the text lands.
+constexpr std::string_view kTextSpecials = "&<>";
+constexpr std::string_view kAttributeSpecials = "&<>\"";
+
+// `text` with each of `specials` written as its entity reference.
+void AppendEscaped(std::string& out, std::string_view text, std::string_view specials) {
+  for (std::size_t at = text.find_first_of(specials); at != std::string_view::npos;
+       at = text.find_first_of(specials)) {
+    out.append(text.substr(0, at));
+    switch (text[at]) {
+      case '&': out.append("&amp;"); break;
+      case '<': out.append("&lt;"); break;
+      case '>': out.append("&gt;"); break;
+      default: out.append("&quot;"); break;
+    }
+    text.remove_prefix(at + 1);
+  }
+  out.append(text);
+}
+
 }  // namespace
 
+std::string_view TPageFormat::Escaped(std::string_view text, std::string_view specials,
+                                      std::string& buffer) const {
+  if (!escape_ || text.find_first_of(specials) == std::string_view::npos) return text;
+  buffer.clear();
+  AppendEscaped(buffer, text, specials);
+  return buffer;
+}
+
 TPageFormat::TPageFormat(const TLinkPageSettings& settings)
-    : entryPrefix_(EntryPrefix(settings.target)) {
+    : entryPrefix_(EntryPrefix(settings.target)), escape_(settings.escape) {
   const TPageFont& font = settings.font;
   const std::string color = HtmlColorHex(font.color);
   const TFontStyles styles = font.styles;
+  const bool utf8 = settings.charset == TPageCharset::kUtf8;
+  const std::string_view note = utf8 ? kGeneratorNoteUtf8 : kGeneratorNote;
+  std::string buffer;
 
   head_.append("<html>\n\n<head>\n");
   head_.append("<meta http-equiv=\"Content-Language\" content=\"en-us\">\n");
-  head_.append("<meta name=\"GENERATOR\" content=\"").append(kGeneratorNote).append("\">\n");
-  head_.append("<meta name=\"ProgId\" content=\"").append(kGeneratorNote).append("\">\n");
-  head_.append("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\n");
-  head_.append("<title>").append(settings.title).append("</title>\n");
+  head_.append("<meta name=\"GENERATOR\" content=\"").append(note).append("\">\n");
+  head_.append("<meta name=\"ProgId\" content=\"").append(note).append("\">\n");
+  head_.append("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=")
+      .append(utf8 ? "utf-8" : "gb2312")
+      .append("\">\n");
+  head_.append("<title>").append(Escaped(settings.title, kTextSpecials, buffer)).append("</title>\n");
   head_.append("</head>\n\n\n<body>\n\n<p>");
   if (styles.Contains(fsBold)) head_.append("<b>");
   if (styles.Contains(fsItalic)) head_.append("<i>");
   if (styles.Contains(fsUnderline)) head_.append("<u>");
   if (styles.Contains(fsStrikeOut)) head_.append("<strike>");
   head_.append("<font size=\"").append(std::to_string(HtmlFontSize(font.size)));
-  head_.append("\" face=\"").append(font.face);
+  head_.append("\" face=\"").append(Escaped(font.face, kAttributeSpecials, buffer));
   head_.append("\" color=\"#").append(color).append("\">");
 
   entryMiddle_.append("\"><font color=\"#").append(color).append("\"> ");
@@ -46,8 +83,13 @@ TPageFormat::TPageFormat(const TLinkPageSettings& settings)
 
 void TPageFormat::WriteHead(TPageOutput& out) const { out.Put(head_); }
 
-void TPageFormat::WriteEntry(TPageOutput& out, std::string_view address) const {
-  out.PutLine({entryPrefix_, address, entryMiddle_, address, kEntryEnd});
+void TPageFormat::WriteEntry(TPageOutput& out, std::string_view address) {
+  if (!escape_) {
+    out.PutLine({entryPrefix_, address, entryMiddle_, address, kEntryEnd});
+    return;
+  }
+  out.PutLine({entryPrefix_, Escaped(address, kAttributeSpecials, escapedAddress_), entryMiddle_,
+               Escaped(address, kTextSpecials, escapedText_), kEntryEnd});
 }
 
 void TPageFormat::WriteTail(TPageOutput& out) const { out.Put(tail_); }

@@ -1,6 +1,8 @@
 // The bytes of a link page. Every text here uses "\n" for a line end; the
-// output stream turns each into CR LF. Nothing is escaped: title, face name
-// and addresses are written exactly as given.
+// output stream turns each into CR LF. Title, face name and addresses are
+// written exactly as given, unless the settings ask for escaping: then "&",
+// "<" and ">" become entity references wherever they land, and '"' too inside
+// an attribute (the face and the link address).
 #pragma once
 
 #include <string>
@@ -20,13 +22,20 @@ class TPageFormat {
   void WriteHead(TPageOutput& out) const;
   // One link: the address is both the link target and, after a space, its
   // text. The address holds no line feed (a source line never does).
-  void WriteEntry(TPageOutput& out, std::string_view address) const;
+  void WriteEntry(TPageOutput& out, std::string_view address);
   // Closes the page font and the style tags, then body and html.
   void WriteTail(TPageOutput& out) const;
 
  private:
+  // `text` itself when nothing in it needs escaping, else its escaped form
+  // in `buffer`.
+  std::string_view Escaped(std::string_view text, std::string_view specials, std::string& buffer) const;
+
   std::string head_;
   std::string_view entryPrefix_;
+  bool escape_;
+  std::string escapedAddress_;
+  std::string escapedText_;
   std::string entryMiddle_;
   std::string tail_;
 };

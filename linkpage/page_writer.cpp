@@ -41,9 +41,9 @@ TWriteOutcome WritePage(TSourceLineReader& reader, TNativeFile& output,
     }
   }
 
-  const TPageFormat format(settings);
+  TPageFormat format(settings);
   TPageOutput out(output, mode);
-  TPageTextConverter converter;
+  TPageTextConverter converter(settings.charset);
   format.WriteHead(out);
   while (!reader.Eof() && !out.Error()) {
     reader.ReadLine();

@@ -2,8 +2,10 @@
 // prints the document it built from the page's bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "page_encoding.h"
@@ -16,12 +18,17 @@ namespace {
 using namespace linkpage;
 using testsupport::TempDir;
 
-std::string RenderedDocument(const std::string& page, const TempDir& dir) {
-  const testsupport::ProcessResult result = testsupport::RunProcess({
+// `extra` are more of chromium's options.
+std::string RenderedDocument(const std::string& page, const TempDir& dir,
+                             const std::vector<std::string>& extra = {}) {
+  std::vector<std::string> command = {
       "timeout", "120", "chromium", "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
       "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      "--user-data-dir=" + (dir / "profile").string(), "--dump-dom", "file://" + page,
-  });
+      "--user-data-dir=" + (dir / "profile").string(),
+  };
+  command.insert(command.end(), extra.begin(), extra.end());
+  command.insert(command.end(), {"--dump-dom", "file://" + page});
+  const testsupport::ProcessResult result = testsupport::RunProcess(command);
   EXPECT_EQ(result.exitCode, 0) << result.err;
   return result.out;
 }
@@ -88,6 +95,80 @@ TEST(PageInBrowser, TitleLinksTargetsAndStylesAsTheBrowserReadsThem) {
       EXPECT_EQ(links[i].text, expected[i].text) << c.name << " link " << i;
     }
   }
+}
+
+std::string PercentDecoded(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// What scripts in the browser read back from `page`: its title, each link's
+// address and text, and the page font's face, one per line. A page beside it
+// loads it in a frame and writes them out, percent-encoded, for the dump.
+std::vector<std::string> ReadBackThroughTheDom(const std::string& page, const TempDir& dir) {
+  testsupport::WriteBytes(dir / "reader.html", R"(<!doctype html><meta charset="utf-8"><body>
+<iframe id="page" src="page.html"></iframe>
+<script>
+document.getElementById('page').onload = function () {
+  var d = this.contentDocument, out = [d.title];
+  d.querySelectorAll('a').forEach(function (a) { out.push(a.getAttribute('href'), a.textContent); });
+  out.push(d.querySelector('font[face]').getAttribute('face'));
+  var pre = document.createElement('pre');
+  pre.id = 'read';
+  pre.textContent = out.map(encodeURIComponent).join(' ');
+  document.body.appendChild(pre);
+};
+</script>)");
+  EXPECT_EQ(page, (dir / "page.html").string());
+  const std::string document = RenderedDocument((dir / "reader.html").string(), dir,
+                                                {"--allow-file-access-from-files", "--virtual-time-budget=10000"});
+  const std::size_t from = document.find("<pre id=\"read\">");
+  if (from == std::string::npos) {
+    ADD_FAILURE() << "nothing read back:\n" << document;
+    return {};
+  }
+  const std::size_t begin = from + std::string_view("<pre id=\"read\">").size();
+  const std::string read = document.substr(begin, document.find("</pre>", begin) - begin);
+  std::vector<std::string> values;
+  for (std::size_t at = 0; at <= read.size();) {
+    const std::size_t space = std::min(read.find(' ', at), read.size());
+    values.push_back(PercentDecoded(std::string_view(read).substr(at, space - at)));
+    at = space + 1;
+  }
+  return values;
+}
+
+TEST(PageInBrowser, EscapedUtf8PagesReadBackAsTheListSaysThem) {
+  TempDir dir;
+  const std::string lines[] = {
+      R"(https://example.com/?a=1&b="x"<y>)",
+      "http://例子.example/中文?q=<&>",
+      "mailto:a&b@example.com",
+  };
+  // The second line is given in GB2312, as an old list holds it.
+  testsupport::WriteBytes(dir / "list.txt", lines[0] + "\n" + Utf8ToPageText(lines[1]) + "\r\n" + lines[2]);
+  const std::string title = R"(标题 & <b>"引号"</b>)";
+  const std::string face = R"(Odd "face" <name> & co)";
+  const std::string page = (dir / "page.html").string();
+  const testsupport::ProcessResult written = testsupport::RunProcess(
+      {LINKPAGE_PROGRAM, "--escape", "--charset", "utf-8", "--title", title, "--face", face,
+       (dir / "list.txt").string(), "-o", page});
+  ASSERT_EQ(written.exitCode, 0) << written.err;
+
+  const std::vector<std::string> expected = {
+      title, lines[0], " " + lines[0], lines[1], " " + lines[1], lines[2], " " + lines[2], face,
+  };
+  const std::vector<std::string> read = ReadBackThroughTheDom(page, dir);
+  ASSERT_EQ(read.size(), expected.size());
+  for (std::size_t i = 0; i < read.size(); ++i) EXPECT_EQ(read[i], expected[i]) << "value " << i;
 }
 
 }  // namespace

@@ -53,6 +53,18 @@ TEST(LinkpageProgram, TypedTextIsWrittenInThePagesEncoding) {
   EXPECT_NE(result.out.find("href=\"http://example.com/\xCD\xF8\xD2\xB3\""), std::string::npos);
 }
 
+TEST(LinkpageProgram, EscapeAndCharsetForTodaysWeb) {
+  const ProcessResult result = Linkpage({"--escape", "--charset", "utf-8", "--title", "标题 & <b>", "-"},
+                                        "http://example.com/?a=1&b=<\xD6\xD0\xCE\xC4>\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("charset=utf-8"), std::string::npos);
+  EXPECT_NE(result.out.find("<title>标题 &amp; &lt;b&gt;</title>"), std::string::npos);
+  EXPECT_NE(result.out.find("<a href=\"http://example.com/?a=1&amp;b=&lt;中文&gt;\"><font color=\"#080000\"> "
+                            "http://example.com/?a=1&amp;b=&lt;中文&gt;</font>"),
+            std::string::npos)
+      << result.out;
+}
+
 TEST(LinkpageProgram, FileFailuresExitWithOneAndOneLineNamingTheFile) {
   TempDir dir;
   WriteBytes(dir / "list.txt", "a\n");
@@ -103,6 +115,7 @@ TEST(LinkpageProgram, UsageErrorsExitWithTwo) {
       {"--color", "GG0000", "list.txt"},
       {"--target", "new", "list.txt"},
       {"--size", "big", "list.txt"},
+      {"--charset", "latin1", "list.txt"},
       {"one.txt", "two.txt"},
   };
   for (const auto& args : cases) {

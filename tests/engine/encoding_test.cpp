@@ -48,6 +48,41 @@ TEST(PageEncoding, ALineWithACharacterTheSystemCannotWriteIsKeptWhole) {
   EXPECT_EQ(Utf8ToPageText("中"), "\xD6\xD0");
 }
 
+TEST(PageEncoding, IsValidUtf8) {
+  const struct {
+    const char* name;
+    std::string text;
+    bool valid;
+  } cases[] = {
+      {"Empty", "", true},
+      {"Ascii", "abc", true},
+      {"Chinese", "中文", true},
+      {"FourBytes", "😀", true},
+      {"LastCodePoint", "\xF4\x8F\xBF\xBF", true},
+      {"BeyondTheLast", "\xF4\x90\x80\x80", false},
+      {"Overlong2", "\xC0\xAF", false},
+      {"Overlong3", "\xE0\x80\xAF", false},
+      {"Overlong4", "\xF0\x80\x80\xAF", false},
+      {"Surrogate", "\xED\xA0\x80", false},
+      {"LoneTrail", "\x80", false},
+      {"Truncated", "\xE4\xB8", false},
+      {"Gb2312", "\xD6\xD0\xCE\xC4", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.name;
+}
+
+TEST(PageEncoding, LinesForAUtf8Page) {
+  const EncodingCase cases[] = {
+      {"Utf8Kept", "http://例子.example/中文", "http://例子.example/中文"},
+      {"Gb2312Converted", "http://\xC0\xFD\xD7\xD3.example/\xD6\xD0\xCE\xC4", "http://例子.example/中文"},
+      {"NeitherKept", "abc\xFF\xFE", "abc\xFF\xFE"},
+      {"Ascii", "http://example.com/", "http://example.com/"},
+  };
+  TPageTextConverter converter(TPageCharset::kUtf8);
+  for (const auto& c : cases) EXPECT_EQ(converter.Convert(c.in), c.out) << c.name;
+  EXPECT_EQ(Utf8ToPageText("网页标题", TPageCharset::kUtf8), "网页标题") << "typed text is UTF-8 already";
+}
+
 TEST(PageEncoding, OneConverterServesManyLines) {
   TPageTextConverter converter;
   for (int round = 0; round < 2; ++round) {

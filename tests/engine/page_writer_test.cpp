@@ -92,6 +92,50 @@ TEST(WriteLinkPage, LinesAreCarriedWholeUnescapedAndInThePagesEncoding) {
   }
 }
 
+TEST(WriteLinkPage, EscapingAndUtf8TextWhenAskedFor) {
+  const std::string gbLine = "http://example.com/\xD6\xD0\xCE\xC4";  // "中文" in GB2312
+  const std::string utf8Line = "http://example.com/中文";
+  const std::string marked = R"(http://example.com/?a=1&b="x"<y>)";
+  const struct {
+    const char* name;
+    bool escape;
+    TPageCharset charset;
+    std::string line;
+    std::string href;
+    std::string text;
+  } cases[] = {
+      {"UnescapedByDefault", false, TPageCharset::kGb2312, marked, marked, marked},
+      {"EscapedAddressAndText", true, TPageCharset::kGb2312, marked,
+       "http://example.com/?a=1&amp;b=&quot;x&quot;&lt;y&gt;", "http://example.com/?a=1&amp;b=\"x\"&lt;y&gt;"},
+      {"Gb2312LineOnAUtf8Page", false, TPageCharset::kUtf8, gbLine, utf8Line, utf8Line},
+      {"Utf8LineOnAUtf8Page", false, TPageCharset::kUtf8, utf8Line, utf8Line, utf8Line},
+      {"NeitherLineKeptAsItIs", false, TPageCharset::kUtf8, "\xFF\xFE", "\xFF\xFE", "\xFF\xFE"},
+      {"BothAtOnce", true, TPageCharset::kUtf8, gbLine + "&", utf8Line + "&amp;", utf8Line + "&amp;"},
+  };
+  for (const auto& c : cases) {
+    TLinkPageSettings settings;
+    settings.escape = c.escape;
+    settings.charset = c.charset;
+    EXPECT_EQ(EntriesOf(PageFor(c.line, settings)),
+              "<p><a href=\"" + c.href + "\"><font color=\"#080000\"> " + c.text + "</font></a></p>\r\n")
+        << c.name;
+  }
+}
+
+TEST(WriteLinkPage, AUtf8PageDeclaresItAndEscapingReachesTitleAndFace) {
+  TLinkPageSettings settings;
+  settings.charset = TPageCharset::kUtf8;
+  settings.escape = true;
+  settings.title = "Links & <more>";
+  settings.font.face = R"(My "odd" <face> & co)";
+  const std::string page = PageFor("a", settings);
+  EXPECT_NE(page.find("<meta name=\"GENERATOR\" content=\"此网页由Brelvo制作的Quorrin软件产生\">\r\n"),
+            std::string::npos);
+  EXPECT_NE(page.find("content=\"text/html; charset=utf-8\">\r\n"), std::string::npos);
+  EXPECT_NE(page.find("<title>Links &amp; &lt;more&gt;</title>"), std::string::npos);
+  EXPECT_NE(page.find("face=\"My &quot;odd&quot; &lt;face&gt; &amp; co\""), std::string::npos);
+}
+
 TEST(WriteLinkPage, AnEmptySourceGivesOneEmptyEntry) {
   EXPECT_EQ(EntriesOf(PageFor("")), "<p><a href=\"\"><font color=\"#080000\"> </font></a></p>\r\n");
 }
