@@ -38,5 +38,6 @@ if [ ! -f "$prefix/system.reg" ]; then
   echo "Making the Wine prefix $prefix"
   mkdir -p "$prefix"
   scripts/wine.sh wineboot -i </dev/null >/dev/null 2>&1
+  scripts/wine.sh regedit /S "Z:$top/scripts/wine-prefix.reg" </dev/null
   scripts/wine.sh --server stop
 fi

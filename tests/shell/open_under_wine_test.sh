@@ -1,0 +1,30 @@
+#!/bin/sh
+# linkpage.exe --open under Wine: the page reaches the Windows shell, which
+# hands it to the desktop's xdg-open (the prefix is set up so); a stand-in
+# xdg-open first on PATH records what it is given. The page's name is
+# Chinese, so it also shows that the name went through the wide-character
+# calls whole.
+# Usage: open_under_wine_test.sh LINKPAGE_EXE WINE_SH
+set -eu
+program=$1
+wine=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+mkdir "$dir/bin"
+cat > "$dir/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$@" > "$dir/opened.part" && mv "$dir/opened.part" "$dir/opened"
+SCRIPT
+chmod +x "$dir/bin/xdg-open"
+printf 'http://www.example.com/\n' > "$dir/list.txt"
+
+PATH="$dir/bin:$PATH" timeout 120 "$wine" "$program" --open "Z:$dir/list.txt" -o "Z:$dir/链接 1.html" </dev/null
+[ -f "$dir/链接 1.html" ] || { echo "no page written"; exit 1; }
+# The shell starts the opener on its own time: wait for it, within a minute.
+i=0
+while [ ! -f "$dir/opened" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i + 1)); done
+[ -f "$dir/opened" ] || { echo "xdg-open was never started"; exit 1; }
+expected="file://$dir/%E9%93%BE%E6%8E%A5%201.html"
+actual=$(cat "$dir/opened")
+[ "$actual" = "$expected" ] || { echo "xdg-open got '$actual', expected '$expected'"; exit 1; }
+echo "the shell opened the page"
