@@ -41,9 +41,7 @@ TEST(LinkpageProgram, AppendingToItsOwnSourceIsRefusedRatherThanEndless) {
 TEST(LinkpageProgram, AReaderThatLeavesEarlyIsAFailureNotACrash) {
   // Enough lines that the page cannot all fit in the pipe before the reader goes.
   TempDir dir;
-  std::string list;
-  for (int i = 0; i < 20000; ++i) list += "http://example.com/page/" + std::to_string(i) + "\n";
-  WriteBytes(dir / "list.txt", list);
+  WriteBytes(dir / "list.txt", LongerThanAPipeHolds());
 
   int out[2];
   ASSERT_EQ(pipe(out), 0);

@@ -10,3 +10,11 @@ inline testsupport::ProcessResult Linkpage(std::vector<std::string> args, const 
   args.insert(args.begin(), LINKPAGE_PROGRAM);
   return testsupport::RunProcess(args, input);
 }
+
+// A list whose page is far longer than a pipe holds, so that a reader that
+// leaves early leaves before the program is done.
+inline std::string LongerThanAPipeHolds() {
+  std::string list;
+  for (int i = 0; i < 20000; ++i) list += "http://example.com/page/" + std::to_string(i) + "\n";
+  return list;
+}

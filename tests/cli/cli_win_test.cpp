@@ -84,9 +84,7 @@ TEST(LinkpageProgram, AppendingToItsOwnSourceIsRefusedRatherThanEndless) {
 
 TEST(LinkpageProgram, AReaderThatLeavesEarlyIsAFailureNotACrash) {
   TempDir dir;
-  std::string list;
-  for (int i = 0; i < 20000; ++i) list += "http://example.com/page/" + std::to_string(i) + "\n";
-  WriteBytes(dir / "list.txt", list);
+  WriteBytes(dir / "list.txt", LongerThanAPipeHolds());
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE readEnd = nullptr;
   HANDLE writeEnd = nullptr;

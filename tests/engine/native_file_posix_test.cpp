@@ -8,6 +8,7 @@
 
 #include "page_writer.h"
 #include "test_files.h"
+#include "write_page.h"
 
 namespace {
 
@@ -16,12 +17,6 @@ using testsupport::DataPath;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::WriteBytes;
-
-TWriteOutcome WritePage(const std::string& source, const std::string& output) {
-  TSourceLineReader reader;
-  reader.Open(source);
-  return WriteLinkPage(reader, output, {});
-}
 
 TEST(PosixFiles, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
   TempDir dir;

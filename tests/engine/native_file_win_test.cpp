@@ -10,6 +10,7 @@
 #include "page_writer.h"
 #include "system_error_win.h"
 #include "test_files.h"
+#include "write_page.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ using testsupport::DataPath;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::WriteBytes;
-
-TWriteOutcome WritePage(const std::string& source, const std::string& output) {
-  TSourceLineReader reader;
-  reader.Open(source);
-  return WriteLinkPage(reader, output, {});
-}
 
 // A named pipe with its server end; the name is unique to the process.
 class TPipeServer {

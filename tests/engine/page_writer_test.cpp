@@ -8,6 +8,7 @@
 #include "platform_files.h"
 #include "page_writer.h"
 #include "test_files.h"
+#include "write_page.h"
 
 namespace {
 
@@ -18,14 +19,6 @@ using testsupport::EntriesOf;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::WriteBytes;
-
-TWriteOutcome WritePage(const std::string& source, const std::string& output,
-                        const TLinkPageSettings& settings = {},
-                        TFlushMode mode = TFlushMode::kEachLine) {
-  TSourceLineReader reader;
-  reader.Open(source);
-  return WriteLinkPage(reader, output, settings, mode);
-}
 
 // The page for `source` (bytes) with `settings`, as a string.
 std::string PageFor(const std::string& source, const TLinkPageSettings& settings = {}) {
