@@ -34,6 +34,8 @@ class TNativeFile {
   // attributes and its content: cutting it is a separate step (Truncate), so
   // that the caller can first make sure it is not about to cut its own source.
   static TNativeFile OpenForWriting(const std::string& path, std::error_code& error);
+  // True when something that is not a folder exists under `path`.
+  static bool IsFileName(const std::string& path);
   // The process's standard streams; closing them leaves the stream open.
   static TNativeFile StandardInput();
   static TNativeFile StandardOutput();

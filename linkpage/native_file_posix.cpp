@@ -52,6 +52,11 @@ TNativeFile TNativeFile::OpenForWriting(const std::string& path, std::error_code
   return {fd, true};
 }
 
+bool TNativeFile::IsFileName(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
 TNativeFile TNativeFile::StandardInput() { return {STDIN_FILENO, false}; }
 TNativeFile TNativeFile::StandardOutput() { return {STDOUT_FILENO, false}; }
 

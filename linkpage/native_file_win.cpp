@@ -74,6 +74,11 @@ TNativeFile TNativeFile::OpenForWriting(const std::string& path, std::error_code
   return {Value(handle), true};
 }
 
+bool TNativeFile::IsFileName(const std::string& path) {
+  const DWORD attributes = ::GetFileAttributesW(WideFilePath(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 TNativeFile TNativeFile::StandardInput() { return {Value(::GetStdHandle(STD_INPUT_HANDLE)), false}; }
 TNativeFile TNativeFile::StandardOutput() { return {Value(::GetStdHandle(STD_OUTPUT_HANDLE)), false}; }
 

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include "messages.h"
 #include "modal_dialogs.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -18,32 +19,23 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
-    ShowException(QString::fromLocal8Bit(error.what()));
+    ShowException(error.what());
   } catch (...) {
     // Anything that is no exception object has no message to show.
-    ShowException(QString());
+    ShowException({});
   }
   return false;
 }
 
-void TApplication::ShowException(const QString& message) {
-  QMessageBox box(QMessageBox::Critical, ProgramTitle(), ExceptionText(message), QMessageBox::Ok,
-                  activeWindow());
+void TApplication::ShowException(std::string_view message) {
+  QMessageBox box(QMessageBox::Critical, ProgramTitle(),
+                  QString::fromStdString(ExceptionText(message)), QMessageBox::Ok, activeWindow());
   RunMessageBox(box);
 }
 
 QString ProgramTitle() {
-  return ApplicationTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-}
-
-QString ApplicationTitle(const QString& programFileName) {
-  const QString stem = programFileName.section(u'.', 0, 0);
-  return stem.left(1) + stem.mid(1).toLower();
-}
-
-QString ExceptionText(const QString& message) {
-  if (!message.isEmpty() && message.back() > u'.') return message + u'.';
-  return message;
+  const QString file = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  return QString::fromStdString(ApplicationTitle(file.toStdString()));
 }
 
 bool LoadQtTranslations(QCoreApplication& application) {

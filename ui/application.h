@@ -2,6 +2,8 @@
 // the display of an exception that escapes an event handler.
 #pragma once
 
+#include <string_view>
+
 #include <QApplication>
 #include <QString>
 
@@ -12,21 +14,14 @@ class TApplication : public QApplication {
   // Runs the event; an exception escaping it is shown and the loop goes on.
   bool notify(QObject* receiver, QEvent* event) override;
 
-  // The stop-icon box with one OK button, captioned with ProgramTitle().
-  void ShowException(const QString& message);
+  // The stop-icon box with one OK button, captioned with ProgramTitle(),
+  // showing ExceptionText() of the UTF-8 message.
+  void ShowException(std::string_view message);
 };
 
-// The caption of the program's message boxes: the program file's name up to
-// its first dot, as ApplicationTitle() gives it.
+// The caption of the program's message boxes: ApplicationTitle() of this
+// program's file name.
 QString ProgramTitle();
-
-// "Quorrin.exe" gives "Quorrin", "QUORRIN.EXE" gives "Quorrin": the first
-// character as it is, the rest in lower case.
-QString ApplicationTitle(const QString& programFileName);
-
-// The message with a full stop added when it is not empty and its last
-// character sorts after ".".
-QString ExceptionText(const QString& message);
 
 // Loads Qt's own zh_CN texts, so that Qt's dialogs and buttons speak the
 // window's language. False when they are not installed.

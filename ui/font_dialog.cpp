@@ -8,6 +8,7 @@
 
 #include "modal_dialogs.h"
 #include "named_font_sizes.h"
+#include "window_font.h"
 
 namespace {
 
@@ -95,8 +96,7 @@ TFontDialogBox::TFontDialogBox(QWidget* owner, const TWindowFont& font, int pixe
   for (const char* name : kStyleNames) ui.StyleList->addItem(QString::fromUtf8(name));
   for (const int size : kListedSizes) ui.SizeList->addItem(QString::number(size));
   for (const TNamedFontSize& size : NamedFontSizes()) {
-    const std::string_view name = size.name;
-    ui.SizeList->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    ui.SizeList->addItem(QString::fromUtf8(size.name));
   }
   for (const TStandardColor& color : kStandardColors) {
     ui.ColorBox->addItem(Swatch(color.value), QString::fromUtf8(color.name), color.value);
@@ -114,8 +114,9 @@ void TFontDialogBox::Load() {
 
   // A face that is no screen font (the start-up "MS Sans Serif" here) is
   // still shown and kept as long as no other is chosen.
-  ui.FaceEdit->setText(font_.name);
-  const QList<QListWidgetItem*> face = ui.FaceList->findItems(font_.name, Qt::MatchFixedString);
+  const QString name = QString::fromStdString(font_.name);
+  ui.FaceEdit->setText(name);
+  const QList<QListWidgetItem*> face = ui.FaceList->findItems(name, Qt::MatchFixedString);
   ui.FaceList->setCurrentItem(face.isEmpty() ? nullptr : face.front());
 
   styleRow_ = StyleRow(font_.style);
@@ -163,7 +164,7 @@ std::optional<double> TFontDialogBox::Points() const {
 
 TFontChoice TFontDialogBox::Choice() const {
   TFontChoice choice;
-  choice.face = ui.FaceEdit->text();
+  choice.face = ui.FaceEdit->text().toStdString();
   // An untouched size keeps the height it came with, to the pixel.
   const std::optional<double> points = Points();
   choice.height = sizeTouched_ && points ? HeightOfPoints(*points, pixelsPerInch_) : font_.height;

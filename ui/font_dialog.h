@@ -10,9 +10,8 @@
 
 #include <QDialog>
 
-#include "font_choice.h"
+#include "page_font.h"
 #include "ui_font_dialog.h"
-#include "window_font.h"
 
 class TFontDialogBox : public QDialog {
   Q_OBJECT

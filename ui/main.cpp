@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
     // The program ends when the main window closes.
     return application.exec();
   } catch (const std::exception& error) {
-    application.ShowException(QString::fromLocal8Bit(error.what()));
+    application.ShowException(error.what());
   } catch (...) {
-    application.ShowException(QString());
+    application.ShowException({});
   }
   return 1;
 }

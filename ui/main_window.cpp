@@ -1,39 +1,22 @@
 #include "main_window.h"
 
+#include <string_view>
+
 #include <QCloseEvent>
-#include <QFile>
-#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include "app_icon.h"
 #include "application.h"
 #include "drop_target.h"
 #include "modal_dialogs.h"
-#include "page_encoding.h"
-#include "page_writer.h"
-#include "source_reader.h"
-#include "source_rule.h"
-#include "wait_cursor.h"
-#include "write_failure.h"
-
-namespace {
-
-// Paths stay in the system's own encoding; only typed text is converted.
-std::string NativeName(const QString& name) {
-  return QFile::encodeName(name).toStdString();
-}
-
-std::string PageText(const QString& text) {
-  return linkpage::Utf8ToPageText(text.toStdString());
-}
-
-}  // namespace
+#include "window_font.h"
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       pixelsPerInch_(ScreenPixelsPerInch()),
-      OpenDialog1(this, QStringLiteral("(Text File)|*.txt;*.TXT"), QStringLiteral("*.txt")),
-      SaveDialog1(this, QStringLiteral("(*.html)|*.html"), QStringLiteral("*.html")),
+      OpenDialog1(this, QString::fromUtf8(kSourceFilter), QString::fromUtf8(kSourceDefaultExt)),
+      SaveDialog1(this, QString::fromUtf8(kOutputFilter), QString::fromUtf8(kOutputDefaultExt)),
       FontDialog1(this, pixelsPerInch_),
       ColorDialog1(this) {
   QFont font(QStringLiteral("MS Sans Serif"));
@@ -47,6 +30,9 @@ TForm1::TForm1(QWidget* parent)
                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
   setWindowIcon(AppIcon());
   move(336, 187);
+  for (const std::string_view text : kTargetTexts) ui.ComboBox1->addItem(QString::fromUtf8(text));
+  ui.ComboBox1->SetTypeAheadRule(
+      [](const QString& typed) { return TypeAheadPosition(typed.toStdString()); });
   // The contact labels fit their text.
   ui.Label5->adjustSize();
   ui.Label6->adjustSize();
@@ -71,13 +57,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::WMDropFiles(const TDroppedFiles& drop) {
-  if (drop.Count() > 0) AcceptSource(drop.File(0));
-}
-
-void TForm1::AcceptSource(const QString& name) {
-  if (!IsSourceName(name)) return;
-  ui.OpenEdit->setText(name);
-  ui.SaveEdit->setText(ProposedOutputName(ui.OpenEdit->text()));
+  if (drop.Count() > 0) AcceptSource(*this, drop.File(0).toStdString());
 }
 
 void TForm1::Button1Click() {
@@ -87,7 +67,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-  if (OpenDialog1.Execute()) AcceptSource(OpenDialog1.FileName());
+  if (OpenDialog1.Execute()) AcceptSource(*this, OpenDialog1.FileName().toStdString());
 }
 
 void TForm1::OutBBTClick() {
@@ -95,33 +75,7 @@ void TForm1::OutBBTClick() {
 }
 
 void TForm1::Button4Click() {
-  // An empty name, a missing file and a folder alike: ask for the source,
-  // and let the user press the button again.
-  if (!QFileInfo(ui.OpenEdit->text()).isFile()) {
-    ui.Button2->click();
-    return;
-  }
-  linkpage::TSourceLineReader reader;
-  reader.Open(NativeName(ui.OpenEdit->text()));
-
-  if (ui.SaveEdit->text().isEmpty()) ui.Button3->click();
-  const QString output = ui.SaveEdit->text();
-  // The output dialog was cancelled: there is nothing to write or show.
-  if (output.isEmpty()) return;
-
-  linkpage::TWriteOutcome outcome;
-  {
-    TWaitCursor wait;
-    outcome = linkpage::WriteLinkPage(reader, NativeName(output), GatherSettings());
-  }
-  if (!outcome.Written()) {
-    // Opening whatever page is there would show an old one as the result.
-    QMessageBox box(QMessageBox::Warning, ProgramTitle(),
-                    WriteFailureText(outcome), QMessageBox::Ok, this);
-    RunMessageBox(box);
-    return;
-  }
-  shell::ShellOpen(Handle(), NativeName(ui.SaveEdit->text()));
+  GeneratePage(*this);
 }
 
 void TForm1::FontLabelClick() {
@@ -145,31 +99,75 @@ void TForm1::ShowPageFont() {
 }
 
 void TForm1::Label5Click() {
-  shell::ShellOpen(Handle(), "mailto:" + NativeName(ui.Label5->text()));
+  ShellOpen(MailtoAddress(ui.Label5->text().toStdString()));
 }
 
 void TForm1::Label6Click() {
-  shell::ShellOpen(Handle(), NativeName(ui.Label6->text()));
+  ShellOpen(ui.Label6->text().toStdString());
 }
 
 linkpage::TLinkPageSettings TForm1::GatherSettings() const {
-  linkpage::TLinkPageSettings settings;
-  settings.title = PageText(ui.TitleEdit->text());
-  const int position = ui.ComboBox1->currentIndex();
-  // Typing that matches no entry leaves none selected: the default target.
-  settings.target = position >= linkpage::ltDefault && position <= linkpage::ltTop
-                        ? static_cast<linkpage::TLinkTarget>(position)
-                        : linkpage::ltDefault;
-
-  const TWindowFont& pageFont = FontDialog1.Font();
-  linkpage::TPageFont& font = settings.font;
-  font.face = PageText(pageFont.name);
-  font.size = PointSize(pageFont.height, pixelsPerInch_);
-  font.styles = pageFont.style;
-  font.color = pageFont.color;
-  return settings;
+  return ::GatherSettings(*this);
 }
 
 shell::TWindowHandle TForm1::Handle() {
   return static_cast<shell::TWindowHandle>(winId());
+}
+
+std::string TForm1::SourceText() const {
+  return ui.OpenEdit->text().toStdString();
+}
+
+void TForm1::SetSourceText(const std::string& text) {
+  ui.OpenEdit->setText(QString::fromStdString(text));
+}
+
+std::string TForm1::OutputText() const {
+  return ui.SaveEdit->text().toStdString();
+}
+
+void TForm1::SetOutputText(const std::string& text) {
+  ui.SaveEdit->setText(QString::fromStdString(text));
+}
+
+std::string TForm1::TitleText() const {
+  return ui.TitleEdit->text().toStdString();
+}
+
+int TForm1::TargetPosition() const {
+  return ui.ComboBox1->currentIndex();
+}
+
+const TWindowFont& TForm1::PageFont() const {
+  return FontDialog1.Font();
+}
+
+int TForm1::PixelsPerInch() const {
+  return pixelsPerInch_;
+}
+
+void TForm1::ClickButton2() {
+  ui.Button2->click();
+}
+
+void TForm1::ClickButton3() {
+  ui.Button3->click();
+}
+
+void TForm1::ShowWarning(const std::string& text) {
+  QMessageBox box(QMessageBox::Warning, ProgramTitle(), QString::fromStdString(text),
+                  QMessageBox::Ok, this);
+  RunMessageBox(box);
+}
+
+void TForm1::SetWaitCursor(bool on) {
+  if (on) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QGuiApplication::restoreOverrideCursor();
+  }
+}
+
+void TForm1::ShellOpen(const std::string& target) {
+  shell::ShellOpen(Handle(), target);
 }

@@ -1,8 +1,11 @@
 // The main window: source and output fields, title, link target, font and
-// the button that writes the page and shows it.
+// the button that writes the page and shows it. What its commands do is
+// app/'s main_window_commands; the window reads and writes its controls for
+// them.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <QWidget>
 
@@ -11,12 +14,13 @@
 #include "file_dialogs.h"
 #include "font_dialog.h"
 #include "link_page_settings.h"
+#include "main_window_commands.h"
 #include "shell_open.h"
 #include "ui_main_window.h"
 
 class TDroppedFiles;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private TMainWindowControls {
   Q_OBJECT
 
  public:
@@ -46,9 +50,23 @@ class TForm1 : public QWidget {
  private:
   void FormCreate();
   void FormClose();
-  void AcceptSource(const QString& name);
   void ShowPageFont();
   shell::TWindowHandle Handle();
+
+  // TMainWindowControls, on this window's controls.
+  std::string SourceText() const override;
+  void SetSourceText(const std::string& text) override;
+  std::string OutputText() const override;
+  void SetOutputText(const std::string& text) override;
+  std::string TitleText() const override;
+  int TargetPosition() const override;
+  const TWindowFont& PageFont() const override;
+  int PixelsPerInch() const override;
+  void ClickButton2() override;
+  void ClickButton3() override;
+  void ShowWarning(const std::string& text) override;
+  void SetWaitCursor(bool on) override;
+  void ShellOpen(const std::string& target) override;
 
   Ui::TForm1 ui;
   // Read once: the page's point size is measured at it for the whole run.

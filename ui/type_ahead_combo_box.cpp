@@ -12,15 +12,8 @@ TTypeAheadComboBox::TTypeAheadComboBox(QWidget* parent) : QComboBox(parent) {
 
 void TTypeAheadComboBox::FollowTyping(const QString& typed) {
   QLineEdit* edit = lineEdit();
-  int match = -1;
-  if (!typed.isEmpty()) {
-    for (int i = 0; i < count(); ++i) {
-      if (itemText(i).startsWith(typed)) {
-        match = i;
-        break;
-      }
-    }
-  }
+  int match = rule_ ? rule_(typed) : -1;
+  if (match >= count()) match = -1;
   // Completing only while the text grows lets backspace take the completion away.
   const bool growing = typed.size() > typedBefore_.size() && typed.startsWith(typedBefore_);
   typedBefore_ = typed;

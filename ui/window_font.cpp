@@ -8,16 +8,6 @@
 #include <QPalette>
 #include <QScreen>
 
-std::int32_t PointSize(int height, int pixelsPerInch) {
-  if (pixelsPerInch <= 0) return 0;
-  const double points = std::abs(static_cast<double>(height)) * 72.0 / pixelsPerInch;
-  return static_cast<std::int32_t>(std::lround(points));
-}
-
-int HeightOfPoints(double points, int pixelsPerInch) {
-  return -static_cast<int>(std::lround(std::abs(points) * pixelsPerInch / 72.0));
-}
-
 int ScreenPixelsPerInch() {
   static const int pixelsPerInch = [] {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -27,7 +17,7 @@ int ScreenPixelsPerInch() {
 }
 
 QFont ScreenFont(const TWindowFont& font) {
-  QFont screenFont(font.name);
+  QFont screenFont(QString::fromStdString(font.name));
   // Qt has no cell heights: both kinds are taken as the character height.
   screenFont.setPixelSize(std::max(1, std::abs(font.height)));
   screenFont.setBold(font.style.Contains(linkpage::fsBold));

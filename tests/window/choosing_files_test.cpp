@@ -1,4 +1,4 @@
-// Choosing the source and output: the source rule, both dialogs, the drop.
+// Choosing the source and output: both dialogs and the drop.
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -16,46 +16,10 @@
 
 #include "file_dialogs.h"
 #include "main_window.h"
-#include "source_rule.h"
+#include "main_window_commands.h"
 #include "window_test_support.h"
 
 namespace {
-
-TEST(SourceRule, AcceptsExactlyTxtAndTXT) {
-  struct TCase {
-    const char* name;
-    bool accepted;
-  };
-  const TCase cases[] = {
-      {"links.txt", true},
-      {"links.TXT", true},
-      {"C:\\web\\links.txt", true},
-      {"/home/me/links.txt", true},
-      {"/home/me/链接.txt", true},
-      {".txt", true},
-      {"d:links.txt", true},
-      {"folder.txt", true},  // a folder's name passes; generating finds no file later
-      {"notes.Txt", false},
-      {"notes.tXT", false},
-      {"links", false},
-      {"links.", false},
-      {"links.tx", false},
-      {"links.txt ", false},
-      {"links.txt.bak", false},
-      {"links.html", false},
-      {"C:\\web.txt\\links", false},
-      {"/web.txt/links", false},
-      {"a.txt:stream", false},
-      {"", false},
-  };
-  for (const TCase& c : cases) {
-    EXPECT_EQ(IsSourceName(QString::fromUtf8(c.name)), c.accepted) << '"' << c.name << '"';
-  }
-}
-
-TEST(SourceRule, ProposesTheSourceWithHtmlAppended) {
-  EXPECT_EQ(ProposedOutputName(QStringLiteral("C:\\web\\links.txt")), "C:\\web\\links.txt.html");
-}
 
 class ChoosingFiles : public testing::Test {
  protected:
@@ -134,7 +98,7 @@ TEST_F(ChoosingFiles, HowTheDialogsAreSetUp) {
 }
 
 TEST_F(ChoosingFiles, TheSourceFilterListsAnyCaseOfTxt) {
-  const QStringList filters = NameFilters(QStringLiteral("(Text File)|*.txt;*.TXT"));
+  const QStringList filters = NameFilters(QString::fromUtf8(kSourceFilter));
   ASSERT_EQ(filters.size(), 1);
   const QString pattern = filters[0].section(u'(', -1).chopped(1);
   const QRegularExpression matcher(QRegularExpression::wildcardToRegularExpression(pattern));

@@ -21,6 +21,7 @@
 #include "main_window.h"
 #include "page_writer.h"
 #include "source_reader.h"
+#include "window_font.h"
 #include "window_test_support.h"
 
 namespace {
@@ -190,7 +191,7 @@ TEST(FontDialog, OpensShowingTheSizeAtTheScreensResolution) {
 TEST(FontDialog, WhatTheUserPicksIsWhatTheFontGets) {
   // A screen font with several scripts (the set-up installs it).
   TWindowFont scripted;
-  scripted.name = QStringLiteral("WenQuanYi Micro Hei");
+  scripted.name = "WenQuanYi Micro Hei";
   struct TCase {
     const char* what;
     TWindowFont start;
@@ -205,7 +206,7 @@ TEST(FontDialog, WhatTheUserPicksIsWhatTheFontGets) {
       {"a face chosen brings the script shown", {},
        Confirm([](QDialog& d) { ClickItem(List(d, "FaceList"), "WenQuanYi Micro Hei"); }), true,
        [](TWindowFont& f) {
-         f.name = QStringLiteral("WenQuanYi Micro Hei");
+         f.name = "WenQuanYi Micro Hei";
          f.charset = kAnsiCharset;
        }},
       {"a face and a script", {},
@@ -215,7 +216,7 @@ TEST(FontDialog, WhatTheUserPicksIsWhatTheFontGets) {
        }),
        true,
        [](TWindowFont& f) {
-         f.name = QStringLiteral("WenQuanYi Micro Hei");
+         f.name = "WenQuanYi Micro Hei";
          f.charset = 134;
        }},
       {"the same face, no script picked", scripted, Confirm([](QDialog&) {}), true,

@@ -1,12 +1,12 @@
-// The page font's rules without any window: point size from height, the
-// named sizes, and what a confirmed font dialog changes.
+// The page font without any window: point size from height and back, the
+// font a window starts with, and what a confirmed font dialog changes.
 #include <gtest/gtest.h>
-#include <QPalette>
 
-#include "font_choice.h"
-#include "named_font_sizes.h"
-#include "window_font.h"
-#include "window_test_support.h"
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "page_font.h"
 
 namespace {
 
@@ -53,36 +53,6 @@ TEST(PointSize, HeightOfPointsGivesTheCharacterHeight) {
   }
 }
 
-TEST(NamedFontSizes, EachNameIsItsPointsInTheListsOrder) {
-  const std::pair<std::string_view, double> expected[] = {
-      {"初号", 42},  {"小初", 36},  {"一号", 26},   {"小一", 24},
-      {"二号", 22},  {"小二", 18},  {"三号", 16},   {"小三", 15},
-      {"四号", 14},  {"小四", 12},  {"五号", 10.5}, {"小五", 9},
-      {"六号", 7.5}, {"小六", 6.5}, {"七号", 5.5},  {"八号", 5},
-  };
-  const std::span<const TNamedFontSize> sizes = NamedFontSizes();
-  ASSERT_EQ(sizes.size(), std::size(expected));
-  for (std::size_t i = 0; i < sizes.size(); ++i) {
-    EXPECT_EQ(sizes[i].name, expected[i].first) << i;
-    EXPECT_EQ(sizes[i].points, expected[i].second) << expected[i].first;
-    EXPECT_EQ(PointsOfNamedSize(expected[i].first), expected[i].second) << expected[i].first;
-  }
-  // Only the exact name: trimming is the caller's, as it is for numbers.
-  for (const std::string_view other : {"", "五", "五号 ", " 五号", "5号", "大号", "10.5"}) {
-    EXPECT_EQ(PointsOfNamedSize(other), std::nullopt) << '"' << other << '"';
-  }
-}
-
-TEST(WindowFont, ColoursOnTheScreen) {
-  QPalette palette;
-  palette.setColor(QPalette::WindowText, QColor(1, 2, 3));
-  EXPECT_EQ(ScreenColor(0x00563412, palette), QColor(0x12, 0x34, 0x56));
-  EXPECT_EQ(ScreenColor(0x000000FF, palette), QColor(255, 0, 0));
-  EXPECT_EQ(ScreenColor(linkpage::clWindowText, palette), QColor(1, 2, 3));
-  EXPECT_EQ(ColorValue(QColor(0x12, 0x34, 0x56)), 0x00563412U);
-  EXPECT_EQ(ColorValue(QColor(Qt::white)), 0x00FFFFFFU);
-}
-
 TEST(WindowFont, StartsAsThePageFontOfAFreshStart) {
   const TWindowFont font;
   EXPECT_EQ(font.name, "MS Sans Serif");
@@ -94,12 +64,12 @@ TEST(WindowFont, StartsAsThePageFontOfAFreshStart) {
 
 // One row per rule: which parts of a confirmed choice are taken.
 TEST(ApplyFontChoice, TakesWhatTheRulesSay) {
-  TWindowFont start;  // "MS Sans Serif", -11, no style, 0x80000008, charset 1
+  const TWindowFont start;  // "MS Sans Serif", -11, no style, 0x80000008, charset 1
   TWindowFont red = start;
   red.color = 0x000000FF;
 
   TFontChoice untouched;  // the dialog confirmed as it opened
-  untouched.face = QStringLiteral("MS Sans Serif");
+  untouched.face = "MS Sans Serif";
   untouched.charset = kAnsiCharset;  // the script it happens to show
 
   struct TCase {
@@ -116,6 +86,7 @@ TEST(ApplyFontChoice, TakesWhatTheRulesSay) {
     cases.push_back(c);
   };
   auto nothing = [](auto&) {};
+  const std::string x31(31, 'x');
 
   add("confirmed untouched: nothing changes", start, nothing, nothing);
   add("an earlier colour stays when none is picked", red, nothing, nothing);
@@ -127,11 +98,11 @@ TEST(ApplyFontChoice, TakesWhatTheRulesSay) {
   add("height is always taken", start, [](TFontChoice& c) { c.height = -19; },
       [](TWindowFont& f) { f.height = -19; });
   add("a new face brings its character set", start,
-      [](TFontChoice& c) { c.face = QStringLiteral("WenQuanYi Micro Hei"); c.charset = 134; },
-      [](TWindowFont& f) { f.name = QStringLiteral("WenQuanYi Micro Hei"); f.charset = 134; });
+      [](TFontChoice& c) { c.face = "WenQuanYi Micro Hei"; c.charset = 134; },
+      [](TWindowFont& f) { f.name = "WenQuanYi Micro Hei"; f.charset = 134; });
   add("the same face in other case keeps the character set", start,
-      [](TFontChoice& c) { c.face = QStringLiteral("ms sans SERIF"); c.charset = 134; },
-      [](TWindowFont& f) { f.name = QStringLiteral("ms sans SERIF"); });
+      [](TFontChoice& c) { c.face = "ms sans SERIF"; c.charset = 134; },
+      [](TWindowFont& f) { f.name = "ms sans SERIF"; });
   add("a picked script is taken", start,
       [](TFontChoice& c) { c.charset = 134; c.scriptPicked = true; },
       [](TWindowFont& f) { f.charset = 134; });
@@ -149,21 +120,24 @@ TEST(ApplyFontChoice, TakesWhatTheRulesSay) {
   add("styles are replaced, not added to", styled, [](TFontChoice& c) { c.italic = true; },
       [](TWindowFont& f) { f.style = {fsItalic}; });
   add("a face of 31 characters is kept whole", start,
-      [](TFontChoice& c) { c.face = QString(31, u'x'); },
-      [](TWindowFont& f) { f.name = QString(31, u'x'); f.charset = kAnsiCharset; });
+      [&](TFontChoice& c) { c.face = x31; },
+      [&](TWindowFont& f) { f.name = x31; f.charset = kAnsiCharset; });
   add("a longer face is cut to 31 characters", start,
-      [](TFontChoice& c) { c.face = QString(31, u'x') + QStringLiteral("yz"); },
-      [](TWindowFont& f) { f.name = QString(31, u'x'); f.charset = kAnsiCharset; });
+      [&](TFontChoice& c) { c.face = x31 + "yz"; },
+      [&](TWindowFont& f) { f.name = x31; f.charset = kAnsiCharset; });
   add("a character outside the basic plane is never split", start,
-      [](TFontChoice& c) { c.face = QString(30, u'x') + QStringLiteral("𝔸𝔹"); },
-      [](TWindowFont& f) { f.name = QString(30, u'x') + QStringLiteral("𝔸"); f.charset = kAnsiCharset; });
-  add("a cut face equal to the old one keeps the character set", [] {
+      [](TFontChoice& c) { c.face = std::string(30, 'x') + "𝔸𝔹"; },
+      [](TWindowFont& f) { f.name = std::string(30, 'x') + "𝔸"; f.charset = kAnsiCharset; });
+  add("characters, not bytes, are counted", start,
+      [](TFontChoice& c) { c.face = std::string(30, 'x') + "宋体"; },
+      [](TWindowFont& f) { f.name = std::string(30, 'x') + "宋"; f.charset = kAnsiCharset; });
+  add("a cut face equal to the old one keeps the character set", [&] {
         TWindowFont f;
-        f.name = QString(31, u'x');
+        f.name = x31;
         return f;
       }(),
-      [](TFontChoice& c) { c.face = QString(31, u'X') + QStringLiteral("more"); c.charset = 134; },
-      [](TWindowFont& f) { f.name = QString(31, u'X'); });
+      [](TFontChoice& c) { c.face = std::string(31, 'X') + "more"; c.charset = 134; },
+      [](TWindowFont& f) { f.name = std::string(31, 'X'); });
 
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);

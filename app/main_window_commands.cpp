@@ -1,0 +1,87 @@
+#include "main_window_commands.h"
+
+#include "messages.h"
+#include "native_file.h"
+#include "page_encoding.h"
+#include "page_writer.h"
+#include "source_reader.h"
+#include "source_rule.h"
+
+namespace {
+
+class TWaitCursor {
+ public:
+  explicit TWaitCursor(TMainWindowControls& window) : window_(window) { window_.SetWaitCursor(true); }
+  ~TWaitCursor() { window_.SetWaitCursor(false); }
+  TWaitCursor(const TWaitCursor&) = delete;
+  TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+ private:
+  TMainWindowControls& window_;
+};
+
+}  // namespace
+
+void AcceptSource(TMainWindowControls& window, const std::string& name) {
+  if (!IsSourceName(name)) return;
+  window.SetSourceText(name);
+  window.SetOutputText(ProposedOutputName(window.SourceText()));
+}
+
+linkpage::TLinkPageSettings GatherSettings(const TMainWindowControls& window) {
+  linkpage::TLinkPageSettings settings;
+  settings.title = linkpage::Utf8ToPageText(window.TitleText());
+  const int position = window.TargetPosition();
+  // Typing that matches no entry leaves none selected: the default target.
+  settings.target = position >= linkpage::ltDefault && position <= linkpage::ltTop
+                        ? static_cast<linkpage::TLinkTarget>(position)
+                        : linkpage::ltDefault;
+  const TWindowFont& pageFont = window.PageFont();
+  linkpage::TPageFont& font = settings.font;
+  font.face = linkpage::Utf8ToPageText(pageFont.name);
+  font.size = PointSize(pageFont.height, window.PixelsPerInch());
+  font.styles = pageFont.style;
+  font.color = pageFont.color;
+  return settings;
+}
+
+void GeneratePage(TMainWindowControls& window) {
+  // An empty name, a missing file and a folder alike: ask for the source,
+  // and let the user press the button again.
+  const std::string source = window.SourceText();
+  if (!linkpage::TNativeFile::IsFileName(source)) {
+    window.ClickButton2();
+    return;
+  }
+  linkpage::TSourceLineReader reader;
+  reader.Open(source);
+
+  if (window.OutputText().empty()) window.ClickButton3();
+  const std::string output = window.OutputText();
+  // The output dialog was cancelled: there is nothing to write or show.
+  if (output.empty()) return;
+
+  linkpage::TWriteOutcome outcome;
+  {
+    const TWaitCursor wait(window);
+    outcome = linkpage::WriteLinkPage(reader, output, GatherSettings(window));
+  }
+  if (!outcome.Written()) {
+    // Opening whatever page is there would show an old one as the result.
+    window.ShowWarning(WriteFailureText(outcome));
+    return;
+  }
+  window.ShellOpen(window.OutputText());
+}
+
+int TypeAheadPosition(std::string_view typed) {
+  if (typed.empty()) return -1;
+  for (std::size_t i = 0; i < kTargetTexts.size(); ++i) {
+    if (kTargetTexts[i].starts_with(typed)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::string MailtoAddress(std::string_view address) {
+  return "mailto:" + std::string(address);
+}

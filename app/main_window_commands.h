@@ -1,0 +1,71 @@
+// What the main window's commands do, written once for every window toolkit.
+// A window implements TMainWindowControls by reading and writing its own
+// controls, dialogs and cursor; the commands below hold every rule.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "link_page_settings.h"
+#include "page_font.h"
+
+// The two file dialogs: one filter ("description|patterns") and the default
+// extension each.
+inline constexpr std::string_view kSourceFilter = "(Text File)|*.txt;*.TXT";
+inline constexpr std::string_view kSourceDefaultExt = "*.txt";
+inline constexpr std::string_view kOutputFilter = "(*.html)|*.html";
+inline constexpr std::string_view kOutputDefaultExt = "*.html";
+
+// ComboBox1's list: one text per link target, in the targets' order.
+inline constexpr std::array<std::string_view, 5> kTargetTexts = {
+    "默认", "相同页面", "新建页面", "父页面", "整个页面",
+};
+
+// The entry of ComboBox1 that typed text selects: the first whose text
+// begins with it; -1 when nothing is typed or nothing begins so.
+int TypeAheadPosition(std::string_view typed);
+
+// The main window as the commands see it. Texts are UTF-8.
+class TMainWindowControls {
+ public:
+  virtual ~TMainWindowControls() = default;
+
+  virtual std::string SourceText() const = 0;  // OpenEdit
+  virtual void SetSourceText(const std::string& text) = 0;
+  virtual std::string OutputText() const = 0;  // SaveEdit
+  virtual void SetOutputText(const std::string& text) = 0;
+  virtual std::string TitleText() const = 0;  // TitleEdit
+  // The selected position in ComboBox1; -1 when typing left none selected.
+  virtual int TargetPosition() const = 0;
+  // FontDialog1's font, and the screen's pixels per inch read at start-up.
+  virtual const TWindowFont& PageFont() const = 0;
+  virtual int PixelsPerInch() const = 0;
+
+  // Clicks on Button2 and Button3, exactly as the user's: each runs its dialog.
+  virtual void ClickButton2() = 0;
+  virtual void ClickButton3() = 0;
+  // A warning in a message box owned by the window, until the user closes it.
+  virtual void ShowWarning(const std::string& text) = 0;
+  // The wait cursor over the whole program, on or off.
+  virtual void SetWaitCursor(bool on) = 0;
+  // The desktop's program for `target`, with the window as owner.
+  virtual void ShellOpen(const std::string& target) = 0;
+};
+
+// A name chosen in the source dialog or dropped on the window: when the source
+// rule takes it, it goes to OpenEdit and its proposed output to SaveEdit.
+void AcceptSource(TMainWindowControls& window, const std::string& name);
+
+// The settings the page is written with, from the controls as they stand.
+linkpage::TLinkPageSettings GatherSettings(const TMainWindowControls& window);
+
+// Button4Click, "开工": without an existing source the source dialog opens and
+// the command ends; without an output name the output dialog opens, and
+// cancelling it ends the command. Otherwise the page is written, under the
+// wait cursor, and opened with the shell; a page that could not be written is
+// reported, naming the file and the reason, and nothing is opened.
+void GeneratePage(TMainWindowControls& window);
+
+// The mail address of Label5 as the shell is given it.
+std::string MailtoAddress(std::string_view address);

@@ -1,0 +1,57 @@
+// The page font as the windows hold it (face, height in pixels, styles,
+// colour value and character set), what a confirmed font dialog changes in
+// it, and the point size the page gets from its height.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "link_page_settings.h"
+
+// Character set numbers as the fonts of the target systems know them.
+inline constexpr int kAnsiCharset = 0;
+inline constexpr int kDefaultCharset = 1;
+
+struct TWindowFont {
+  std::string name{linkpage::kDefaultFace};  // UTF-8
+  // Pixels; a negative height is the character height, a positive one the
+  // cell height with the internal leading. -11 is 8 points at 96 pixels per inch.
+  int height = -11;
+  linkpage::TFontStyles style;
+  linkpage::TColor color = linkpage::clWindowText;
+  int charset = kDefaultCharset;
+
+  friend bool operator==(const TWindowFont&, const TWindowFont&) = default;
+};
+
+// Whole points from a height: height × 72 / pixelsPerInch rounded to the
+// nearest, halves away from zero, positive for a negative height.
+std::int32_t PointSize(int height, int pixelsPerInch);
+
+// The character height (negative) of a size in points, rounded as above.
+int HeightOfPoints(double points, int pixelsPerInch);
+
+// What the font dialog says when it is confirmed.
+struct TFontChoice {
+  std::string face;  // UTF-8
+  int height = -11;
+  int weight = 400;  // 400 regular, 700 bold
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  int charset = kAnsiCharset;  // of the script shown in the dialog
+  bool scriptPicked = false;   // the user picked an entry of the script list
+  // Set only when the user picked an entry of the colour list.
+  std::optional<linkpage::TColor> pickedColor;
+};
+
+// Longest face name a font keeps, in characters; the rest is dropped.
+inline constexpr int kMaxFaceLength = 31;
+
+// The font after a confirmed choice. Face (cut to kMaxFaceLength characters),
+// height and styles are always taken, bold when the weight is above 400. The
+// character set is taken only when the face changed (regardless of case) or a
+// script was picked, the colour only when one was picked: the dialog shows a
+// script and a colour even when the user never looked at them.
+TWindowFont ApplyFontChoice(const TWindowFont& current, const TFontChoice& choice);

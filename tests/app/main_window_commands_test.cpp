@@ -1,0 +1,170 @@
+// The main window's commands against a stand-in window that records what
+// they ask of it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main_window_commands.h"
+#include "test_files.h"
+
+namespace {
+
+using testsupport::DataPath;
+using testsupport::ReadBytes;
+using testsupport::TempDir;
+using testsupport::WriteBytes;
+
+class TStandInWindow : public TMainWindowControls {
+ public:
+  std::string source, output, title{"网页标题"};
+  int target = 0;
+  TWindowFont font;
+  int pixelsPerInch = 96;
+  // What Button2's and Button3's dialogs do when clicked.
+  std::function<void()> sourceDialog = [] {};
+  std::function<void()> outputDialog = [] {};
+
+  std::vector<std::string> events;  // in the order they happened
+
+  std::string SourceText() const override { return source; }
+  void SetSourceText(const std::string& text) override { source = text; }
+  std::string OutputText() const override { return output; }
+  void SetOutputText(const std::string& text) override { output = text; }
+  std::string TitleText() const override { return title; }
+  int TargetPosition() const override { return target; }
+  const TWindowFont& PageFont() const override { return font; }
+  int PixelsPerInch() const override { return pixelsPerInch; }
+  void ClickButton2() override {
+    events.push_back("source dialog");
+    sourceDialog();
+  }
+  void ClickButton3() override {
+    events.push_back("output dialog");
+    outputDialog();
+  }
+  void ShowWarning(const std::string& text) override { events.push_back("warning: " + text); }
+  void SetWaitCursor(bool on) override { events.push_back(on ? "wait" : "wait over"); }
+  void ShellOpen(const std::string& target) override { events.push_back("open " + target); }
+};
+
+using Events = std::vector<std::string>;
+
+TEST(GeneratePage, WritesThePageAndOpensIt) {
+  TempDir dir;
+  const std::string list = testsupport::Utf8(dir.path()) + "/列表.txt";
+  WriteBytes(testsupport::PathFromUtf8(list), "a\nb\n");
+  TStandInWindow window;
+  window.source = list;
+  window.output = list + ".html";
+  GeneratePage(window);
+  EXPECT_EQ(window.events, (Events{"wait", "wait over", "open " + list + ".html"}));
+  EXPECT_EQ(ReadBytes(testsupport::PathFromUtf8(list + ".html")), ReadBytes(DataPath("default-ab.html")));
+}
+
+TEST(GeneratePage, WithoutASourceFileTheSourceDialogOpensAndNothingElse) {
+  TempDir dir;
+  for (const std::string& source : {std::string(), (dir / "missing.txt").string(), dir.path().string()}) {
+    TStandInWindow window;
+    window.source = source;
+    window.output = (dir / "page.html").string();
+    // Even a file picked in the dialog is not written this time.
+    window.sourceDialog = [&] { AcceptSource(window, DataPath("ab.txt").string()); };
+    GeneratePage(window);
+    EXPECT_EQ(window.events, Events{"source dialog"}) << source;
+    EXPECT_FALSE(std::filesystem::exists(dir / "page.html")) << source;
+  }
+}
+
+TEST(GeneratePage, WithoutAnOutputNameTheOutputDialogDecides) {
+  TempDir dir;
+  const std::string page = (dir / "chosen.html").string();
+  const struct {
+    const char* name;
+    std::string chosen;
+    Events events;
+  } cases[] = {
+      {"Chosen", page, {"output dialog", "wait", "wait over", "open " + page}},
+      {"Cancelled", "", {"output dialog"}},
+  };
+  for (const auto& c : cases) {
+    TStandInWindow window;
+    window.source = DataPath("ab.txt").string();
+    window.outputDialog = [&] { window.output = c.chosen; };
+    GeneratePage(window);
+    EXPECT_EQ(window.events, c.events) << c.name;
+  }
+  EXPECT_EQ(ReadBytes(page), ReadBytes(DataPath("default-ab.html")));
+}
+
+TEST(GeneratePage, APageThatCannotBeWrittenIsReportedAndNotOpened) {
+  TempDir dir;
+  TStandInWindow window;
+  window.source = DataPath("ab.txt").string();
+  window.output = (dir / "no" / "page.html").string();
+  GeneratePage(window);
+  EXPECT_EQ(window.events, (Events{"wait", "wait over",
+                                   "warning: 无法写入网页文件“" + window.output + "”：没有那个文件或目录。"}));
+}
+
+TEST(GeneratePage, TheControlsMakeTheSettings) {
+  TStandInWindow window;
+  window.title = "我的连接";
+  window.target = 2;
+  window.font = {"宋体", -16, {linkpage::fsBold}, 0x00FF0000, kDefaultCharset};
+  window.pixelsPerInch = 96;
+  const linkpage::TLinkPageSettings settings = GatherSettings(window);
+  EXPECT_EQ(settings.title, "\xCE\xD2\xB5\xC4\xC1\xAC\xBD\xD3");
+  EXPECT_EQ(settings.target, linkpage::ltBlank);
+  EXPECT_EQ(settings.font.face, "\xCB\xCE\xCC\xE5");
+  EXPECT_EQ(settings.font.size, 12);
+  EXPECT_EQ(settings.font.styles, linkpage::TFontStyles{linkpage::fsBold});
+  EXPECT_EQ(settings.font.color, 0x00FF0000U);
+  // Typing that selects no entry leaves the default target.
+  window.target = -1;
+  EXPECT_EQ(GatherSettings(window).target, linkpage::ltDefault);
+  // The defaults of a fresh window are the engine's defaults.
+  const linkpage::TLinkPageSettings defaults = GatherSettings(TStandInWindow{});
+  EXPECT_EQ(defaults.title, linkpage::TLinkPageSettings{}.title);
+  EXPECT_EQ(defaults.font.face, linkpage::TLinkPageSettings{}.font.face);
+  EXPECT_EQ(defaults.font.size, 8);
+  EXPECT_EQ(defaults.font.color, linkpage::clWindowText);
+}
+
+TEST(AcceptSource, ATextListFillsBothFieldsAnythingElseNothing) {
+  const struct {
+    const char* name;
+    std::string offered;
+    std::string source;
+    std::string output;
+  } cases[] = {
+      {"Txt", R"(C:\web\links.txt)", R"(C:\web\links.txt)", R"(C:\web\links.txt.html)"},
+      {"UpperTxt", "/w/a.TXT", "/w/a.TXT", "/w/a.TXT.html"},
+      {"ChineseName", "/w/连接.txt", "/w/连接.txt", "/w/连接.txt.html"},
+      {"MixedCase", "/w/notes.Txt", "typed", "typed too"},
+      {"NoExtension", "/w/notes", "typed", "typed too"},
+      {"DotInTheFolder", R"(C:\a.txt\notes)", "typed", "typed too"},
+  };
+  for (const auto& c : cases) {
+    TStandInWindow window;
+    window.source = "typed";
+    window.output = "typed too";
+    AcceptSource(window, c.offered);
+    EXPECT_EQ(window.source, c.source) << c.name;
+    EXPECT_EQ(window.output, c.output) << c.name;
+  }
+}
+
+TEST(TypeAheadPosition, TheFirstEntryBeginningWithTheTypedText) {
+  const struct {
+    const char* typed;
+    int position;
+  } cases[] = {
+      {"", -1}, {"默", 0}, {"默认", 0}, {"相同", 1}, {"新", 2}, {"父页面", 3}, {"整", 4},
+      {"页", -1}, {"默认x", -1}, {"x", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TypeAheadPosition(c.typed), c.position) << c.typed;
+}
+
+}  // namespace
