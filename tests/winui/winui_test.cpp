@@ -1,0 +1,367 @@
+// The Windows window driven with messages, as a user's clicks and typing
+// reach it, with the dialogs, the message box and the shell answered here.
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "main_form.h"
+#include "resource.h"
+#include "shell_open.h"
+#include "system_dialogs.h"
+#include "test_files.h"
+#include "wide_text_win.h"
+
+namespace {
+
+using linkpage::Utf8FromWide;
+using linkpage::WideFromUtf8;
+using testsupport::DataPath;
+using testsupport::EntriesOf;
+using testsupport::PathFromUtf8;
+using testsupport::ReadBytes;
+using testsupport::TempDir;
+using testsupport::Utf8;
+using testsupport::WriteBytes;
+
+class WindowsWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = SystemDialogs();
+    SystemDialogs().open = [this](OPENFILENAMEW& dialog) { return Answer(dialog, openAnswer, "open"); };
+    SystemDialogs().save = [this](OPENFILENAMEW& dialog) { return Answer(dialog, saveAnswer, "save"); };
+    SystemDialogs().font = [this](CHOOSEFONTW& dialog, TFontPicks& picks) {
+      asked.push_back("font");
+      shownFont = *dialog.lpLogFont;
+      shownColor = dialog.rgbColors;
+      return fontAnswer ? fontAnswer(dialog, picks) : false;
+    };
+    SystemDialogs().color = [this](CHOOSECOLORW& dialog) {
+      asked.push_back("color");
+      shownColor = dialog.rgbResult;
+      if (!colorAnswer) return false;
+      dialog.rgbResult = *colorAnswer;
+      return true;
+    };
+    SystemDialogs().messageBox = [this](HWND, const std::wstring& text, const std::wstring& caption, UINT type) {
+      messages.push_back(Utf8FromWide(caption) + ": " + Utf8FromWide(text));
+      messageTypes.push_back(type);
+      return IDOK;
+    };
+    shell::SetShellOpener([this](shell::TWindowHandle, const std::string& target) { opened.push_back(target); });
+    form_ = std::make_unique<TForm1>();
+    ::ShowWindow(form_->Handle(), SW_SHOWNOACTIVATE);
+  }
+  void TearDown() override {
+    form_.reset();
+    shell::SetShellOpener({});
+    SystemDialogs() = saved_;
+  }
+
+  bool Answer(OPENFILENAMEW& dialog, const std::optional<std::string>& answer, const char* which) {
+    asked.push_back(which);
+    if (!answer) return false;
+    const std::wstring name = WideFromUtf8(*answer);
+    name.copy(dialog.lpstrFile, dialog.nMaxFile - 1);
+    dialog.lpstrFile[name.size()] = L'\0';
+    return true;
+  }
+
+  HWND Control(int id) const { return ::GetDlgItem(form_->Handle(), id); }
+  std::string Text(int id) const {
+    wchar_t text[4096] = {};
+    ::GetWindowTextW(Control(id), text, 4096);
+    return Utf8FromWide(text);
+  }
+  void Type(int id, const std::string& text) { ::SetWindowTextW(Control(id), WideFromUtf8(text).c_str()); }
+  void Click(int id) { ::SendMessageW(Control(id), BM_CLICK, 0, 0); }
+  // A static control that notifies: the press is what it reports.
+  void ClickLabel(int id) {
+    ::SendMessageW(Control(id), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    ::SendMessageW(Control(id), WM_LBUTTONUP, 0, 0);
+  }
+  // The page Button4 writes from `list` with the controls as they stand.
+  std::string PageFromTheWindow(const TempDir& dir, const std::string& list = "a\nb\n") {
+    WriteBytes(dir / "list.txt", list);
+    Type(OpenEdit, (dir / "list.txt").string());
+    Type(SaveEdit, (dir / "page.html").string());
+    Click(Button4);
+    return ReadBytes(dir / "page.html");
+  }
+
+  std::unique_ptr<TForm1> form_;
+  std::optional<std::string> openAnswer, saveAnswer;
+  std::function<bool(CHOOSEFONTW&, TFontPicks&)> fontAnswer;
+  std::optional<COLORREF> colorAnswer;
+  LOGFONTW shownFont{};
+  COLORREF shownColor = 0;
+  std::vector<std::string> asked, messages, opened;
+  std::vector<UINT> messageTypes;
+
+ private:
+  TSystemDialogs saved_;
+};
+
+TEST_F(WindowsWindow, StartsWithEveryControlItsTextAndThePagesDefaults) {
+  const struct {
+    int id;
+    const char* text;
+  } controls[] = {
+      {Label1, "源文件"}, {Label2, "输出文件"}, {Label4, "标题"}, {Label3, "窗口打开参数"},
+      {OpenEdit, ""}, {SaveEdit, ""}, {TitleEdit, "网页标题"}, {ComboBox1, "默认"},
+      {Button2, "指定"}, {Button3, "指定"}, {Button4, "开工"}, {Button1, "说明"},
+      {FontLabel, "字体 "}, {ColorLabel, "颜色"}, {ShowLabel, "效果"},
+      {Label6, "http://www.example.com/"}, {Label5, "brelvo@example.com"},
+  };
+  for (const auto& c : controls) {
+    ASSERT_NE(Control(c.id), nullptr) << c.text;
+    EXPECT_EQ(Text(c.id), c.text);
+  }
+  wchar_t caption[256] = {};
+  ::GetWindowTextW(form_->Handle(), caption, 256);
+  EXPECT_EQ(Utf8FromWide(caption), "Quorrin    Brelvo03-05-03");
+  EXPECT_EQ(::SendMessageW(Control(ComboBox1), CB_GETCOUNT, 0, 0), 5);
+  EXPECT_EQ(::SendMessageW(Control(ComboBox1), CB_GETCURSEL, 0, 0), 0);
+
+  const LONG_PTR style = ::GetWindowLongPtrW(form_->Handle(), GWL_STYLE);
+  const LONG_PTR exStyle = ::GetWindowLongPtrW(form_->Handle(), GWL_EXSTYLE);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME) << "the frame cannot be dragged to another size";
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_TRUE(exStyle & WS_EX_TOPMOST);
+  EXPECT_TRUE(exStyle & WS_EX_ACCEPTFILES) << "registered as a drop target on creation";
+  EXPECT_FALSE(::IsWindowVisible(form_->About().Handle()));
+
+  // Pixels at 96 pixels per inch, scaled on a screen with more.
+  const int ppi = form_->PixelsPerInch();
+  RECT client{};
+  ::GetClientRect(form_->Handle(), &client);
+  EXPECT_EQ(client.right, ::MulDiv(352, ppi, 96));
+  EXPECT_EQ(client.bottom, ::MulDiv(124, ppi, 96));
+  RECT edit{};
+  ::GetWindowRect(Control(SaveEdit), &edit);
+  ::MapWindowPoints(nullptr, form_->Handle(), reinterpret_cast<POINT*>(&edit), 2);
+  EXPECT_EQ(edit.left, ::MulDiv(62, ppi, 96));
+  EXPECT_EQ(edit.top, ::MulDiv(28, ppi, 96));
+  EXPECT_EQ(edit.right - edit.left, ::MulDiv(121, ppi, 96));
+
+  // The tab order.
+  const int order[] = {OpenEdit, SaveEdit, ComboBox1, TitleEdit, Button1, Button2, Button3, Button4};
+  HWND at = Control(OpenEdit);
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    at = ::GetNextDlgTabItem(form_->Handle(), at, FALSE);
+    // The combo box's edit field is its child; the tab stop is the combo box.
+    EXPECT_EQ(::GetDlgCtrlID(at), order[i]) << "tab stop " << i;
+  }
+
+  TempDir dir;
+  EXPECT_EQ(PageFromTheWindow(dir), ReadBytes(DataPath("default-ab.html")));
+}
+
+TEST_F(WindowsWindow, GenerateWritesThePageOfAChineseListAndOpensIt) {
+  TempDir dir;
+  const std::string list = Utf8(dir.path()) + "\\链接列表.txt";
+  WriteBytes(PathFromUtf8(list), "a\nb\n");
+  Type(OpenEdit, list);
+  Type(SaveEdit, list + ".html");
+  Click(Button4);
+  EXPECT_EQ(ReadBytes(PathFromUtf8(list + ".html")), ReadBytes(DataPath("default-ab.html")));
+  EXPECT_EQ(opened, std::vector<std::string>{list + ".html"});
+  EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(WindowsWindow, WithoutASourceTheSourceDialogAndTheSourceRule) {
+  TempDir dir;
+  Type(SaveEdit, (dir / "typed.html").string());
+  openAnswer = "C:\\web\\a.TXT";
+  Click(Button4);
+  EXPECT_EQ(asked, std::vector<std::string>{"open"});
+  EXPECT_EQ(Text(OpenEdit), "C:\\web\\a.TXT");
+  EXPECT_EQ(Text(SaveEdit), "C:\\web\\a.TXT.html") << "the typed output name is replaced";
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir / "typed.html"));
+
+  openAnswer = "C:\\web\\notes.Txt";
+  Click(Button2);
+  EXPECT_EQ(Text(OpenEdit), "C:\\web\\a.TXT") << "a .Txt name changes nothing";
+  openAnswer.reset();
+  Click(Button2);
+  EXPECT_EQ(Text(SaveEdit), "C:\\web\\a.TXT.html") << "cancelling changes nothing";
+}
+
+TEST_F(WindowsWindow, WithoutAnOutputNameTheOutputDialogDecides) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "a\n");
+  Type(OpenEdit, (dir / "list.txt").string());
+  Click(Button4);  // cancelled
+  EXPECT_EQ(asked, std::vector<std::string>{"save"});
+  EXPECT_TRUE(opened.empty()) << "nothing is written, nothing is opened";
+
+  saveAnswer = (dir / "chosen").string();  // used as it is, without ".html"
+  Click(Button4);
+  EXPECT_EQ(Text(SaveEdit), (dir / "chosen").string());
+  EXPECT_TRUE(std::filesystem::exists(dir / "chosen"));
+  EXPECT_EQ(opened, std::vector<std::string>{(dir / "chosen").string()});
+}
+
+TEST_F(WindowsWindow, APageThatCannotBeWrittenIsReportedAndNotOpened) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "a\n");
+  Type(OpenEdit, (dir / "list.txt").string());
+  const std::string output = (dir / "no" / "page.html").string();
+  Type(SaveEdit, output);
+  Click(Button4);
+  ASSERT_EQ(messages.size(), 1U);
+  EXPECT_EQ(messages[0], "winui_tests: 无法写入网页文件“" + output + "”：没有那个文件或目录。");
+  EXPECT_EQ(messageTypes[0], UINT{MB_ICONWARNING | MB_OK});
+  EXPECT_TRUE(opened.empty());
+}
+
+// Files dropped as the shell drops them: a DROPFILES block of wide names.
+HDROP Drop(const std::vector<std::wstring>& names) {
+  std::size_t characters = 1;
+  for (const std::wstring& name : names) characters += name.size() + 1;
+  const HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + characters * sizeof(wchar_t));
+  auto* files = static_cast<DROPFILES*>(::GlobalLock(memory));
+  files->pFiles = sizeof(DROPFILES);
+  files->fWide = TRUE;
+  auto* at = reinterpret_cast<wchar_t*>(files + 1);
+  for (const std::wstring& name : names) {
+    name.copy(at, name.size());
+    at += name.size() + 1;
+  }
+  ::GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+TEST_F(WindowsWindow, ADropTakesTheFirstFileWholeThroughTheSourceRule) {
+  const std::wstring longName = L"C:\\" + std::wstring(400, L'长') + L".txt";
+  const struct {
+    const char* name;
+    std::vector<std::wstring> files;
+    std::wstring source;
+  } cases[] = {
+      {"FirstOfTwo", {L"C:\\a\\first.txt", L"C:\\a\\second.txt"}, L"C:\\a\\first.txt"},
+      {"MixedCaseIgnored", {L"C:\\a\\notes.Txt"}, L""},
+      {"LongNameWhole", {longName}, longName},
+  };
+  for (const auto& c : cases) {
+    Type(OpenEdit, "");
+    Type(SaveEdit, "");
+    ::SendMessageW(form_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(Drop(c.files)), 0);
+    EXPECT_EQ(Text(OpenEdit), Utf8FromWide(c.source)) << c.name;
+    EXPECT_EQ(Text(SaveEdit), c.source.empty() ? "" : Utf8FromWide(c.source) + ".html") << c.name;
+  }
+}
+
+TEST_F(WindowsWindow, TheFontDialogChangesWhatItShouldAndThePageFollows) {
+  TempDir dir;
+  // Face, size, weight and a colour from its list.
+  fontAnswer = [](CHOOSEFONTW& dialog, TFontPicks& picks) {
+    LOGFONTW& font = *dialog.lpLogFont;
+    std::wstring(L"Arial").copy(font.lfFaceName, LF_FACESIZE);
+    font.lfFaceName[5] = L'\0';
+    font.lfHeight = -16;
+    font.lfWeight = FW_BOLD;
+    dialog.rgbColors = RGB(255, 0, 0);
+    picks.color = true;
+    return true;
+  };
+  ClickLabel(FontLabel);
+  EXPECT_EQ(shownColor, 0x80000008U) << "the colour value goes in unresolved";
+  EXPECT_EQ(Utf8FromWide(shownFont.lfFaceName), "MS Sans Serif");
+  EXPECT_EQ(shownFont.lfHeight, -11);
+  EXPECT_NE(PageFromTheWindow(dir).find("<p><b><font size=\"3\" face=\"Arial\" color=\"#FF0000\">"), std::string::npos);
+
+  // Only the style changes, no colour is picked: the colour stays.
+  fontAnswer = [](CHOOSEFONTW& dialog, TFontPicks&) {
+    dialog.lpLogFont->lfWeight = FW_NORMAL;
+    dialog.lpLogFont->lfItalic = TRUE;
+    dialog.rgbColors = RGB(0, 0, 0);
+    return true;
+  };
+  ClickLabel(FontLabel);
+  EXPECT_EQ(shownColor, RGB(255, 0, 0));
+  EXPECT_NE(PageFromTheWindow(dir).find("<p><i><font size=\"3\" face=\"Arial\" color=\"#FF0000\">"), std::string::npos);
+
+  // Cancelled: nothing changes.
+  fontAnswer = nullptr;
+  ClickLabel(FontLabel);
+  EXPECT_NE(PageFromTheWindow(dir).find("<p><i><font size=\"3\" face=\"Arial\" color=\"#FF0000\">"), std::string::npos);
+}
+
+TEST_F(WindowsWindow, TheColourDialogKeepsItsOwnColour) {
+  TempDir dir;
+  colorAnswer = RGB(0, 0x80, 0xFF);
+  ClickLabel(ColorLabel);
+  EXPECT_EQ(shownColor, 0U) << "black the first time";
+  EXPECT_NE(PageFromTheWindow(dir).find("color=\"#0080FF\""), std::string::npos);
+
+  // The font dialog changes the page colour; the colour dialog still starts
+  // from its own last colour.
+  fontAnswer = [](CHOOSEFONTW& dialog, TFontPicks& picks) {
+    dialog.rgbColors = RGB(1, 2, 3);
+    picks.color = true;
+    return true;
+  };
+  ClickLabel(FontLabel);
+  EXPECT_EQ(shownColor, RGB(0, 0x80, 0xFF)) << "the font dialog shows the new page colour";
+  colorAnswer.reset();
+  ClickLabel(ColorLabel);
+  EXPECT_EQ(shownColor, RGB(0, 0x80, 0xFF));
+  EXPECT_NE(PageFromTheWindow(dir).find("color=\"#010203\""), std::string::npos);
+}
+
+TEST_F(WindowsWindow, TypingTheBeginningOfATargetSelectsIt) {
+  TempDir dir;
+  const struct {
+    const char* typed;
+    const char* prefix;
+  } cases[] = {
+      {"新", "<p><a target=\"_blank\" href=\""},
+      {"整个", "<p><a target=\"_top\" href=\""},
+      {"别的", "<p><a href=\""},
+  };
+  for (const auto& c : cases) {
+    Type(ComboBox1, c.typed);
+    ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(ComboBox1, CBN_EDITUPDATE),
+                   reinterpret_cast<LPARAM>(Control(ComboBox1)));
+    EXPECT_TRUE(EntriesOf(PageFromTheWindow(dir, "x")).starts_with(c.prefix)) << c.typed;
+  }
+  ::SendMessageW(Control(ComboBox1), CB_SETCURSEL, 3, 0);
+  ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(ComboBox1, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(Control(ComboBox1)));
+  EXPECT_TRUE(EntriesOf(PageFromTheWindow(dir, "x")).starts_with("<p><a target=\"_parent\" href=\""));
+}
+
+TEST_F(WindowsWindow, InstructionsShowBesideAndOnlyHide) {
+  const HWND about = form_->About().Handle();
+  Click(Button1);
+  EXPECT_TRUE(::IsWindowVisible(about));
+  EXPECT_TRUE(::IsWindowEnabled(form_->Handle())) << "not modal";
+  wchar_t text[4096] = {};
+  ::GetDlgItemTextW(about, Memo1, text, 4096);
+  const std::string memo = Utf8FromWide(text);
+  EXPECT_TRUE(memo.starts_with("为了降低我手工编写连接而做此小软件。\r\n"));
+  EXPECT_TRUE(memo.ends_with("\r\nBrelvo\r\n03-05-03"));
+
+  ::SendMessageW(::GetDlgItem(about, Memo1), WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+  EXPECT_FALSE(::IsWindowVisible(about));
+  Click(Button1);
+  EXPECT_TRUE(::IsWindowVisible(about));
+  ::SendMessageW(about, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(::IsWindowVisible(about));
+  EXPECT_TRUE(::IsWindow(about)) << "closing only hides it";
+}
+
+TEST_F(WindowsWindow, TheContactLabelsOpenTheirAddresses) {
+  ClickLabel(Label5);
+  ClickLabel(Label6);
+  EXPECT_EQ(opened, (std::vector<std::string>{"mailto:brelvo@example.com", "http://www.example.com/"}));
+}
+
+}  // namespace

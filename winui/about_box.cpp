@@ -1,0 +1,66 @@
+#include "about_box.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "form_layout.h"
+#include "resource.h"
+
+TAboutBox::TAboutBox() {
+  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  handle_ = ::CreateDialogParamW(instance, MAKEINTRESOURCEW(AboutBox), nullptr, DialogProc,
+                                 reinterpret_cast<LPARAM>(this));
+  if (handle_ == nullptr) return;
+  const HWND memo = ::GetDlgItem(handle_, Memo1);
+  std::wstring text(4096, L'\0');
+  text.resize(static_cast<std::size_t>(::LoadStringW(instance, Memo1, text.data(), static_cast<int>(text.size()))));
+  ::SetWindowTextW(memo, text.c_str());
+  // An edit control tells nobody of a double click: its own procedure does.
+  ::SetWindowSubclass(memo, MemoProc, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+TAboutBox::~TAboutBox() {
+  if (handle_ != nullptr) ::DestroyWindow(handle_);
+}
+
+void TAboutBox::Show() {
+  if (!placed_) {
+    placed_ = true;
+    RECT frame{};
+    ::GetWindowRect(handle_, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    ::SetWindowPos(handle_, nullptr, (::GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                   (::GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  }
+  ::ShowWindow(handle_, SW_SHOW);
+  ::SetForegroundWindow(handle_);
+}
+
+void TAboutBox::Memo1DblClick() { ::ShowWindow(handle_, SW_HIDE); }
+
+INT_PTR CALLBACK TAboutBox::DialogProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+      LayOutInPixels(dialog, ScreenPixelsPerInch(), false);
+      return FALSE;
+    case WM_CLOSE:
+      // Only hidden: shown again, it keeps its place and its text.
+      ::ShowWindow(dialog, SW_HIDE);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+LRESULT CALLBACK TAboutBox::MemoProc(HWND memo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                     DWORD_PTR self) {
+  if (message == WM_LBUTTONDBLCLK) {
+    reinterpret_cast<TAboutBox*>(self)->Memo1DblClick();  // NOLINT(performance-no-int-to-ptr)
+    return 0;
+  }
+  if (message == WM_NCDESTROY) ::RemoveWindowSubclass(memo, MemoProc, 1);
+  return ::DefSubclassProc(memo, message, wParam, lParam);
+}

@@ -1,0 +1,26 @@
+// The instructions window: created hidden with the main window, shown beside
+// it; closing it, by its close box or a double click in the text, only hides it.
+#pragma once
+
+#include <windows.h>
+
+class TAboutBox {
+ public:
+  TAboutBox();
+  ~TAboutBox();
+  TAboutBox(const TAboutBox&) = delete;
+  TAboutBox& operator=(const TAboutBox&) = delete;
+
+  HWND Handle() const { return handle_; }
+  // Shows it, or brings it forward; centred on the screen the first time.
+  void Show();
+  void Memo1DblClick();
+
+ private:
+  static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK MemoProc(HWND memo, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR id, DWORD_PTR self);
+
+  HWND handle_ = nullptr;
+  bool placed_ = false;
+};

@@ -1,0 +1,54 @@
+// The main window's dialogs over the system's common dialogs. Each keeps what
+// it keeps between uses: the file dialogs the last name confirmed, the font
+// dialog the page font, the colour dialog its own last colour.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "page_font.h"
+
+class TFileDialog {
+ public:
+  // `filter` is "description|patterns"; `defaultExt` is written "*.txt".
+  TFileDialog(bool save, std::string_view filter, std::string_view defaultExt);
+
+  // True when the user confirmed; FileName() is then the name, in UTF-8.
+  bool Execute(HWND owner);
+  const std::string& FileName() const { return fileName_; }
+
+ private:
+  bool save_;
+  std::wstring filter_;
+  std::wstring defaultExt_;
+  std::string fileName_;
+};
+
+class TFontDialog {
+ public:
+  // Opens showing the page font; a confirmed choice changes it as
+  // ApplyFontChoice says.
+  bool Execute(HWND owner);
+  TWindowFont& Font() { return font_; }
+  const TWindowFont& Font() const { return font_; }
+
+ private:
+  TWindowFont font_;
+};
+
+class TColorDialog {
+ public:
+  bool Execute(HWND owner);
+  linkpage::TColor Color() const { return color_; }
+
+ private:
+  linkpage::TColor color_ = 0;  // black until the first choice
+  COLORREF custom_[16] = {};
+};
+
+// The system font for `font` on the screen (the caller deletes it), and the
+// screen colour of a colour value: a system colour resolved.
+HFONT CreateScreenFont(const TWindowFont& font);
+COLORREF ScreenColor(linkpage::TColor color);

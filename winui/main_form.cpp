@@ -1,0 +1,265 @@
+#include "main_form.h"
+
+#include <shellapi.h>
+
+#include <exception>
+#include <vector>
+
+#include "form_layout.h"
+#include "messages.h"
+#include "resource.h"
+#include "shell_open.h"
+#include "system_dialogs.h"
+#include "wide_text_win.h"
+
+namespace {
+
+using linkpage::Utf8FromWide;
+using linkpage::WideFromUtf8;
+
+// Which handler serves which notification of which control.
+struct THandler {
+  int control;
+  int notification;
+  void (TForm1::*handler)();
+};
+
+constexpr THandler kHandlers[] = {
+    {Button1, BN_CLICKED, &TForm1::Button1Click},
+    {Button2, BN_CLICKED, &TForm1::Button2Click},
+    {Button3, BN_CLICKED, &TForm1::OutBBTClick},
+    {Button4, BN_CLICKED, &TForm1::Button4Click},
+    {FontLabel, STN_CLICKED, &TForm1::FontLabelClick},
+    {ColorLabel, STN_CLICKED, &TForm1::ColorLabelClick},
+    {Label5, STN_CLICKED, &TForm1::Label5Click},
+    {Label6, STN_CLICKED, &TForm1::Label6Click},
+    {ComboBox1, CBN_EDITUPDATE, &TForm1::ComboBox1Typed},
+    {ComboBox1, CBN_SELCHANGE, &TForm1::ComboBox1Chosen},
+};
+
+// The contact labels' own colours: pure blue and dark green.
+constexpr COLORREF kHomePageColor = RGB(0, 0, 255);
+constexpr COLORREF kMailColor = RGB(0, 128, 0);
+
+std::string ProgramTitle() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  return ApplicationTitle(Utf8FromWide(path.substr(path.find_last_of(L"\\/") + 1)));
+}
+
+}  // namespace
+
+void ShowException(HWND owner, const std::string& message) {
+  SystemDialogs().messageBox(owner, WideFromUtf8(ExceptionText(message)), WideFromUtf8(ProgramTitle()),
+                             MB_ICONSTOP | MB_OK);
+}
+
+TForm1::TForm1()
+    : pixelsPerInch_(ScreenPixelsPerInch()),
+      OpenDialog1(false, kSourceFilter, kSourceDefaultExt),
+      SaveDialog1(true, kOutputFilter, kOutputDefaultExt) {
+  handle_ = ::CreateDialogParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(Form1), nullptr, DialogProc,
+                                 reinterpret_cast<LPARAM>(this));
+  // Created with the main window and hidden until asked for.
+  AboutBox_ = std::make_unique<TAboutBox>();
+}
+
+TForm1::~TForm1() {
+  if (handle_ != nullptr) ::DestroyWindow(handle_);
+  if (contactFont_ != nullptr) ::DeleteObject(contactFont_);
+  if (previewFont_ != nullptr) ::DeleteObject(previewFont_);
+}
+
+bool TForm1::IsDialogMessage(MSG& message) {
+  return ::IsDialogMessageW(handle_, &message) || ::IsDialogMessageW(AboutBox_->Handle(), &message);
+}
+
+INT_PTR CALLBACK TForm1::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+  auto* form = reinterpret_cast<TForm1*>(::GetWindowLongPtrW(dialog, DWLP_USER));  // NOLINT(performance-no-int-to-ptr)
+  if (form == nullptr) return FALSE;
+  if (message == WM_INITDIALOG) form->handle_ = dialog;
+  // What escapes a handler is shown, and the program goes on.
+  try {
+    return form->Handle(message, wParam, lParam);
+  } catch (const std::exception& error) {
+    ShowException(dialog, error.what());
+  } catch (...) {
+    ShowException(dialog, {});
+  }
+  return TRUE;
+}
+
+INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      LayOutInPixels(handle_, pixelsPerInch_, true);
+      const HWND combo = ::GetDlgItem(handle_, ComboBox1);
+      for (const std::string_view text : kTargetTexts) {
+        ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromUtf8(text).c_str()));
+      }
+      ::SendMessageW(combo, CB_SETCURSEL, 0, 0);
+      ::SendMessageW(combo, CB_SETITEMHEIGHT, 0, ::MulDiv(13, pixelsPerInch_, 96));
+      SetText(TitleEdit, "网页标题");
+      TWindowFont contact;
+      contact.height = ::MulDiv(-11, pixelsPerInch_, 96);
+      contactFont_ = CreateScreenFont(contact);
+      ::SendDlgItemMessageW(handle_, Label5, WM_SETFONT, reinterpret_cast<WPARAM>(contactFont_), FALSE);
+      ::SendDlgItemMessageW(handle_, Label6, WM_SETFONT, reinterpret_cast<WPARAM>(contactFont_), FALSE);
+      ::SendMessageW(handle_, WM_SETICON, ICON_BIG,
+                     reinterpret_cast<LPARAM>(::LoadIconW(::GetModuleHandleW(nullptr), L"IDI_APPLICATION_ICON")));
+      FormCreate();
+      return TRUE;
+    }
+    case WM_COMMAND:
+      Command(LOWORD(wParam), HIWORD(wParam));
+      return TRUE;
+    case WM_DROPFILES:
+      WMDropFiles(reinterpret_cast<HDROP>(wParam));
+      return TRUE;
+    case WM_CTLCOLORSTATIC: {
+      const auto control = ::GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+      const auto dc = reinterpret_cast<HDC>(wParam);
+      if (control != Label5 && control != Label6 && control != ShowLabel) return FALSE;
+      ::SetTextColor(dc, control == Label5   ? kMailColor
+                         : control == Label6 ? kHomePageColor
+                                             : ScreenColor(FontDialog1.Font().color));
+      ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<INT_PTR>(::GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_SETCURSOR: {
+      const int control = ::GetDlgCtrlID(reinterpret_cast<HWND>(wParam));
+      if (control != Label5 && control != Label6) return FALSE;
+      ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+      ::SetWindowLongPtrW(handle_, DWLP_MSGRESULT, TRUE);
+      return TRUE;
+    }
+    case WM_CLOSE:
+      FormClose();
+      ::DestroyWindow(handle_);
+      return TRUE;
+    case WM_DESTROY:
+      handle_ = nullptr;
+      ::PostQuitMessage(0);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void TForm1::Command(int control, int notification) {
+  for (const THandler& entry : kHandlers) {
+    if (entry.control == control && entry.notification == notification) {
+      (this->*entry.handler)();
+      return;
+    }
+  }
+}
+
+void TForm1::FormCreate() { ::DragAcceptFiles(handle_, TRUE); }
+
+void TForm1::FormClose() { ::DragAcceptFiles(handle_, FALSE); }
+
+void TForm1::WMDropFiles(HDROP drop) {
+  // The first file only, whole however long its name; the drop is released
+  // whatever the name turned out to be.
+  const UINT length = ::DragQueryFileW(drop, 0, nullptr, 0);
+  std::wstring name(length + 1, L'\0');
+  name.resize(::DragQueryFileW(drop, 0, name.data(), length + 1));
+  ::DragFinish(drop);
+  if (!name.empty()) AcceptSource(*this, Utf8FromWide(name));
+}
+
+void TForm1::Button1Click() { AboutBox_->Show(); }
+
+void TForm1::Button2Click() {
+  if (OpenDialog1.Execute(handle_)) AcceptSource(*this, OpenDialog1.FileName());
+}
+
+void TForm1::OutBBTClick() {
+  if (SaveDialog1.Execute(handle_)) SetOutputText(SaveDialog1.FileName());
+}
+
+void TForm1::Button4Click() { GeneratePage(*this); }
+
+void TForm1::FontLabelClick() {
+  if (FontDialog1.Execute(handle_)) ShowPageFont();
+}
+
+void TForm1::ColorLabelClick() {
+  if (!ColorDialog1.Execute(handle_)) return;
+  FontDialog1.Font().color = ColorDialog1.Color();
+  ShowPageFont();
+}
+
+void TForm1::Label5Click() { ShellOpen(MailtoAddress(Text(Label5))); }
+
+void TForm1::Label6Click() { ShellOpen(Text(Label6)); }
+
+void TForm1::ComboBox1Typed() { targetPosition_ = TypeAheadPosition(Text(ComboBox1)); }
+
+void TForm1::ComboBox1Chosen() {
+  targetPosition_ = static_cast<int>(::SendDlgItemMessageW(handle_, ComboBox1, CB_GETCURSEL, 0, 0));
+}
+
+// The preview takes a copy of the page font, colour included, in its fixed
+// box: a large font is cut off rather than made room for.
+void TForm1::ShowPageFont() {
+  const HFONT font = CreateScreenFont(FontDialog1.Font());
+  ::SendDlgItemMessageW(handle_, ShowLabel, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  if (previewFont_ != nullptr) ::DeleteObject(previewFont_);
+  previewFont_ = font;
+  ::InvalidateRect(::GetDlgItem(handle_, ShowLabel), nullptr, TRUE);
+}
+
+std::string TForm1::Text(int control) const {
+  const HWND item = ::GetDlgItem(handle_, control);
+  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(item)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(::GetWindowTextW(item, text.data(), static_cast<int>(text.size()))));
+  return Utf8FromWide(text);
+}
+
+void TForm1::SetText(int control, const std::string& text) {
+  ::SetDlgItemTextW(handle_, control, WideFromUtf8(text).c_str());
+}
+
+std::string TForm1::SourceText() const { return Text(OpenEdit); }
+void TForm1::SetSourceText(const std::string& text) { SetText(OpenEdit, text); }
+std::string TForm1::OutputText() const { return Text(SaveEdit); }
+void TForm1::SetOutputText(const std::string& text) { SetText(SaveEdit, text); }
+std::string TForm1::TitleText() const { return Text(TitleEdit); }
+
+// Exactly as the user's click: through the window's own command handling.
+void TForm1::ClickButton2() {
+  ::SendMessageW(handle_, WM_COMMAND, MAKEWPARAM(Button2, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(handle_, Button2)));
+}
+
+void TForm1::ClickButton3() {
+  ::SendMessageW(handle_, WM_COMMAND, MAKEWPARAM(Button3, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(handle_, Button3)));
+}
+
+void TForm1::ShowWarning(const std::string& text) {
+  SystemDialogs().messageBox(handle_, WideFromUtf8(text), WideFromUtf8(ProgramTitle()),
+                             MB_ICONWARNING | MB_OK);
+}
+
+void TForm1::SetWaitCursor(bool on) {
+  if (on) {
+    waitCursorWas_ = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+  } else {
+    ::SetCursor(waitCursorWas_);
+  }
+}
+
+void TForm1::ShellOpen(const std::string& target) {
+  shell::ShellOpen(reinterpret_cast<shell::TWindowHandle>(handle_), target);
+}

@@ -1,0 +1,82 @@
+// The main window: source and output fields, title, link target, font and
+// the button that writes the page and shows it. It reads and writes its
+// controls; what its commands do is the shared layer's (main_window_commands.h).
+#pragma once
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <memory>
+#include <string>
+
+#include "about_box.h"
+#include "common_dialogs.h"
+#include "main_window_commands.h"
+
+class TForm1 : public TMainWindowControls {
+ public:
+  TForm1();
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  HWND Handle() const { return handle_; }
+  TAboutBox& About() { return *AboutBox_; }
+  // True when the message was one of the program's windows' own keyboard
+  // navigation (tab, arrows), already handled.
+  bool IsDialogMessage(MSG& message);
+
+  // Handlers, served through the table in main_form.cpp.
+  void FormCreate();
+  void FormClose();
+  void WMDropFiles(HDROP drop);
+  void Button1Click();
+  void Button2Click();
+  void OutBBTClick();
+  void Button4Click();
+  void FontLabelClick();
+  void ColorLabelClick();
+  void Label5Click();
+  void Label6Click();
+  void ComboBox1Typed();
+  void ComboBox1Chosen();
+
+  // TMainWindowControls
+  std::string SourceText() const override;
+  void SetSourceText(const std::string& text) override;
+  std::string OutputText() const override;
+  void SetOutputText(const std::string& text) override;
+  std::string TitleText() const override;
+  int TargetPosition() const override { return targetPosition_; }
+  const TWindowFont& PageFont() const override { return FontDialog1.Font(); }
+  int PixelsPerInch() const override { return pixelsPerInch_; }
+  void ClickButton2() override;
+  void ClickButton3() override;
+  void ShowWarning(const std::string& text) override;
+  void SetWaitCursor(bool on) override;
+  void ShellOpen(const std::string& target) override;
+
+ private:
+  static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+  INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void Command(int control, int notification);
+  std::string Text(int control) const;
+  void SetText(int control, const std::string& text);
+  void ShowPageFont();
+
+  HWND handle_ = nullptr;
+  int pixelsPerInch_;
+  int targetPosition_ = 0;
+  TFileDialog OpenDialog1;
+  TFileDialog SaveDialog1;
+  TFontDialog FontDialog1;
+  TColorDialog ColorDialog1;
+  HFONT contactFont_ = nullptr;
+  HFONT previewFont_ = nullptr;  // until the first choice, the window's own
+  HCURSOR waitCursorWas_ = nullptr;
+  std::unique_ptr<TAboutBox> AboutBox_;
+};
+
+// Shows an exception that escaped a handler: a stop-icon message box with
+// one OK button, captioned with the program's title.
+void ShowException(HWND owner, const std::string& message);
