@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 top=$PWD
 
 scripts/install-packages.sh cmake ninja-build libcli11-dev googletest \
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 zip unzip
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 zip unzip fonts-wqy-microhei xvfb xauth xdotool x11-utils imagemagick nsis
 # Wine's recommends pull in much that the tests do not need.
 QUORRIN_NO_RECOMMENDS=1 scripts/install-packages.sh wine wine64
 
@@ -38,6 +38,7 @@ if [ ! -f "$prefix/system.reg" ]; then
   echo "Making the Wine prefix $prefix"
   mkdir -p "$prefix"
   scripts/wine.sh wineboot -i </dev/null >/dev/null 2>&1
-  scripts/wine.sh regedit /S "Z:$top/scripts/wine-prefix.reg" </dev/null
+  iconv -f UTF-8 -t UTF-16 scripts/wine-prefix.reg > "$prefix/settings.reg"
+  scripts/wine.sh regedit /S "Z:$prefix/settings.reg" </dev/null
   scripts/wine.sh --server stop
 fi
