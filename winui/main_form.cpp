@@ -203,10 +203,25 @@ void TForm1::Label5Click() { ShellOpen(MailtoAddress(Text(Label5))); }
 
 void TForm1::Label6Click() { ShellOpen(Text(Label6)); }
 
-void TForm1::ComboBox1Typed() { targetPosition_ = TypeAheadPosition(Text(ComboBox1)); }
+void TForm1::ComboBox1Typed() {
+  const std::string typed = Text(ComboBox1);
+  targetPosition_ = TypeAheadPosition(typed);
+  // Completing only while the text grows lets backspace take the completion away.
+  const bool growing = typed.size() > typedBefore_.size() && typed.starts_with(typedBefore_);
+  typedBefore_ = typed;
+  const HWND combo = ::GetDlgItem(handle_, ComboBox1);
+  DWORD caret = 0;
+  ::SendMessageW(combo, CB_GETEDITSEL, 0, reinterpret_cast<LPARAM>(&caret));
+  const auto typedLength = static_cast<DWORD>(WideFromUtf8(typed).size());
+  if (targetPosition_ < 0 || !growing || caret != typedLength) return;
+  // The completed rest stays selected, so that further typing replaces it.
+  ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(targetPosition_), 0);
+  ::SendMessageW(combo, CB_SETEDITSEL, 0, MAKELPARAM(typedLength, -1));
+}
 
 void TForm1::ComboBox1Chosen() {
   targetPosition_ = static_cast<int>(::SendDlgItemMessageW(handle_, ComboBox1, CB_GETCURSEL, 0, 0));
+  typedBefore_.clear();
 }
 
 // The preview takes a copy of the page font, colour included, in its fixed

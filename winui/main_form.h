@@ -67,6 +67,7 @@ class TForm1 : public TMainWindowControls {
   HWND handle_ = nullptr;
   int pixelsPerInch_;
   int targetPosition_ = 0;
+  std::string typedBefore_;  // ComboBox1's text before the last keystroke
   TFileDialog OpenDialog1;
   TFileDialog SaveDialog1;
   TFontDialog FontDialog1;

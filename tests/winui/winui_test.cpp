@@ -318,24 +318,40 @@ TEST_F(WindowsWindow, TheColourDialogKeepsItsOwnColour) {
 
 TEST_F(WindowsWindow, TypingTheBeginningOfATargetSelectsIt) {
   TempDir dir;
-  const struct {
-    const char* typed;
-    const char* prefix;
-  } cases[] = {
-      {"新", "<p><a target=\"_blank\" href=\""},
-      {"整个", "<p><a target=\"_top\" href=\""},
-      {"别的", "<p><a href=\""},
-  };
-  for (const auto& c : cases) {
-    Type(ComboBox1, c.typed);
+  // Each keystroke as the edit field reports it: the text, the caret at its end.
+  const auto typeInto = [&](const std::string& text) {
+    Type(ComboBox1, text);
+    const auto length = static_cast<WORD>(WideFromUtf8(text).size());
+    ::SendMessageW(Control(ComboBox1), CB_SETEDITSEL, 0, MAKELPARAM(length, length));
     ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(ComboBox1, CBN_EDITUPDATE),
                    reinterpret_cast<LPARAM>(Control(ComboBox1)));
+  };
+  const struct {
+    const char* typed;
+    const char* shown;
+    const char* prefix;
+  } cases[] = {
+      {"新", "新建页面", "<p><a target=\"_blank\" href=\""},
+      {"整个", "整个页面", "<p><a target=\"_top\" href=\""},
+      {"别的", "别的", "<p><a href=\""},
+  };
+  for (const auto& c : cases) {
+    typeInto("");
+    typeInto(c.typed);
+    EXPECT_EQ(Text(ComboBox1), c.shown) << c.typed;
     EXPECT_TRUE(EntriesOf(PageFromTheWindow(dir, "x")).starts_with(c.prefix)) << c.typed;
   }
-  ::SendMessageW(Control(ComboBox1), CB_SETCURSEL, 3, 0);
+  // Backspace takes the completion away and leaves the text as typed.
+  typeInto("");
+  typeInto("父");
+  EXPECT_EQ(Text(ComboBox1), "父页面");
+  typeInto("父");
+  EXPECT_EQ(Text(ComboBox1), "父");
+  EXPECT_TRUE(EntriesOf(PageFromTheWindow(dir, "x")).starts_with("<p><a target=\"_parent\" href=\""));
+  ::SendMessageW(Control(ComboBox1), CB_SETCURSEL, 1, 0);
   ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(ComboBox1, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(Control(ComboBox1)));
-  EXPECT_TRUE(EntriesOf(PageFromTheWindow(dir, "x")).starts_with("<p><a target=\"_parent\" href=\""));
+  EXPECT_TRUE(EntriesOf(PageFromTheWindow(dir, "x")).starts_with("<p><a target=\"_self\" href=\""));
 }
 
 TEST_F(WindowsWindow, InstructionsShowBesideAndOnlyHide) {
