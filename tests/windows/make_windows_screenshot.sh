@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Makes docs/windows-main-window.png: the real Quorrin.exe under Wine on a
+# virtual X display, with a list, a page and a title typed in, the focus on
+# "开工", cropped to the window with the caption Wine draws for it. Wine runs
+# in a fresh prefix of its own with the test prefix's settings
+# (scripts/wine-prefix.reg), so the picture does not depend on the state of
+# build-windows/wine-prefix.
+# Usage: tests/windows/make_windows_screenshot.sh [QUORRIN_EXE]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+top=$PWD
+# shellcheck source=tests/windows/wine_desktop.sh
+. tests/windows/wine_desktop.sh
+program=$(realpath -m "${1:-build-windows/bin/Quorrin.exe}")
+picture=docs/windows-main-window.png
+[ -f "$program" ] || { echo "$program is missing: cmake --build --preset windows --target Quorrin" >&2; exit 1; }
+
+if [ "${QUORRIN_SCREENSHOT_DISPLAY:-}" != yes ]; then
+  for tool in xvfb-run xdotool xwininfo import localedef; do
+    command -v "$tool" >/dev/null || { scripts/install-packages.sh xvfb xauth xdotool x11-utils imagemagick locales; break; }
+  done
+  QUORRIN_SCREENSHOT_DISPLAY=yes exec xvfb-run -a -s "-screen 0 800x600x24 -dpi 96" bash "$0" "$program"
+fi
+
+work=$(mktemp -d /tmp/quorrin-windows-screenshot.XXXXXX)
+export QUORRIN_WINEPREFIX=$work/prefix
+wine() { local seconds=$1; shift; timeout "$seconds" scripts/wine.sh "$@" </dev/null; }
+pid=
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  wine 60 --server stop || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+use_chinese_locale "$work" || { echo "cannot make the zh_CN.UTF-8 locale: $locale_error" >&2; exit 1; }
+
+mkdir -p "$QUORRIN_WINEPREFIX"
+wine 300 wineboot -i >/dev/null 2>&1
+iconv -f UTF-8 -t UTF-16 scripts/wine-prefix.reg > "$QUORRIN_WINEPREFIX/settings.reg"
+wine 120 regedit /S "Z:$QUORRIN_WINEPREFIX/settings.reg"
+
+scripts/wine.sh "$program" </dev/null >"$work/wine.log" 2>&1 &
+pid=$!
+find_main_window || { echo "Quorrin.exe showed no window with the keyboard focus: $(cat "$work/wine.log")" >&2; exit 1; }
+type_into_edit 120 10 'C:\资料\links.txt'
+type_into_edit 120 38 'C:\资料\links.txt.html'
+type_into_edit 120 65 '我的链接'
+# From "标题" past 说明 and the two 指定 to 开工: no caret blinks in the picture.
+xdotool key Tab Tab Tab Tab
+xdotool mousemove 790 590
+
+# Taken once two pictures in a row are the same: every control is drawn.
+shot() { import -window "$window" -strip "$1"; }
+shot "$work/a.png"
+settled() {
+  shot "$work/b.png"
+  cmp -s "$work/a.png" "$work/b.png" && return 0
+  mv "$work/b.png" "$work/a.png"
+  return 1
+}
+wait_for 10 settled || { echo "the window kept changing" >&2; exit 1; }
+cp "$work/a.png" "$top/$picture"
+echo "Wrote $picture ($(identify -format '%w×%h' "$top/$picture"))."
