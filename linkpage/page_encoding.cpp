@@ -56,7 +56,8 @@ std::string_view TPageTextConverter::Convert(std::string_view line) {
   if (charset_ == TPageCharset::kUtf8) {
     return IsValidUtf8(line) || !Gb18030ToUtf8(line) ? line : std::string_view(converted_);
   }
-  return IsValidUtf8(line) && Utf8ToGb18030(line) ? std::string_view(converted_) : line;
+  // The conversion itself refuses what is not UTF-8.
+  return Utf8ToGb18030(line) ? std::string_view(converted_) : line;
 }
 
 std::string Utf8ToPageText(std::string_view utf8, TPageCharset charset) {

@@ -9,8 +9,9 @@ scripts/setup-windows.sh
 
 # One wineserver, with Wine's services started, for the whole stage; stopped
 # however the stage ends.
+unpacked=$(mktemp -d)
 scripts/wine.sh --server start
-trap 'scripts/wine.sh --server stop' EXIT
+trap 'scripts/wine.sh --server stop; rm -rf "$unpacked"' EXIT
 
 cmake --preset windows
 timeout 1800 cmake --build --preset windows
@@ -24,8 +25,6 @@ timeout 600 tests/windows/installer_test.sh build-windows
 
 # The download as a user gets it: unpacked, its program writes the golden page.
 version=$(sed -n 's/^project(Quorrin VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
-unpacked=$(mktemp -d)
-trap 'scripts/wine.sh --server stop; rm -rf "$unpacked"' EXIT
 unzip -q "build-windows/Quorrin-$version-win64.zip" -d "$unpacked"
 timeout 120 scripts/wine.sh "$unpacked/Quorrin-$version-win64/linkpage.exe" "Z:$PWD/tests/data/ab.txt" \
   > "$unpacked/page.html" </dev/null
