@@ -2,7 +2,6 @@
 
 #include "messages.h"
 #include "native_file.h"
-#include "page_encoding.h"
 #include "page_writer.h"
 #include "source_reader.h"
 #include "source_rule.h"
@@ -30,7 +29,7 @@ void AcceptSource(TMainWindowControls& window, const std::string& name) {
 
 linkpage::TLinkPageSettings GatherSettings(const TMainWindowControls& window) {
   linkpage::TLinkPageSettings settings;
-  settings.title = linkpage::Utf8ToPageText(window.TitleText());
+  settings.title = window.TitleText();
   const int position = window.TargetPosition();
   // Typing that matches no entry leaves none selected: the default target.
   settings.target = position >= linkpage::ltDefault && position <= linkpage::ltTop
@@ -38,7 +37,7 @@ linkpage::TLinkPageSettings GatherSettings(const TMainWindowControls& window) {
                         : linkpage::ltDefault;
   const TWindowFont& pageFont = window.PageFont();
   linkpage::TPageFont& font = settings.font;
-  font.face = linkpage::Utf8ToPageText(pageFont.name);
+  font.face = pageFont.name;
   font.size = PointSize(pageFont.height, window.PixelsPerInch());
   font.styles = pageFont.style;
   font.color = pageFont.color;

@@ -9,7 +9,6 @@
 
 #include "console.h"
 #include "link_page_settings.h"
-#include "page_encoding.h"
 #include "page_writer.h"
 #include "shell_open.h"
 
@@ -22,13 +21,13 @@ constexpr const char* kProgram = "linkpage";
 struct TOptions {
   std::string source;
   std::string output = "-";
-  std::string title = "网页标题";
+  std::string title{kDefaultTitle};
   std::string target = "default";
   std::string face{kDefaultFace};
   std::int32_t size = 8;
   bool bold = false, italic = false, underline = false, strikeout = false;
   std::string color;
-  bool escape = false;
+  bool noEscape = false;
   std::string charset = "gb2312";
   bool open = false;
 };
@@ -50,10 +49,10 @@ TColor ParsePageColor(const std::string& text) {
 TLinkPageSettings SettingsFrom(const TOptions& options) {
   TLinkPageSettings settings;
   settings.charset = options.charset == "utf-8" ? TPageCharset::kUtf8 : TPageCharset::kGb2312;
-  settings.escape = options.escape;
-  settings.title = Utf8ToPageText(options.title, settings.charset);
+  settings.escape = !options.noEscape;
+  settings.title = options.title;
   settings.target = ParseTarget(options.target);
-  settings.font.face = Utf8ToPageText(options.face, settings.charset);
+  settings.font.face = options.face;
   settings.font.size = options.size;
   if (options.bold) settings.font.styles.Include(fsBold);
   if (options.italic) settings.font.styles.Include(fsItalic);
@@ -95,9 +94,12 @@ int Run(const std::vector<std::string>& arguments) {
           },
           "RRGGBB"))
       ->option_text("RRGGBB");
-  app.add_flag("--escape", options.escape,
-               "HTML-escape the page's text: & \" < > in link addresses, & < > in link text, title "
-               "and face (and \" in the face)");
+  app.add_flag("--no-escape", options.noEscape,
+               "Write the page's text unescaped, byte for byte as pages of old were. By default "
+               "& \" < > in link addresses and the face, and & < > in link text and the title, are "
+               "written as entity references, so that every line is the link it reads as and none "
+               "can add markup or script to the page");
+  app.add_flag("--escape")->description("Escape the page's text: the default, still accepted");
   app.add_option("--charset", options.charset,
                  "Character set the page declares and is written in (default gb2312: GB18030 text; "
                  "utf-8: UTF-8 text, GB2312 lines of the list converted)")

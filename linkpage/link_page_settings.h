@@ -38,12 +38,9 @@ class TFontStyles {
 using TColor = std::uint32_t;
 inline constexpr TColor clWindowText = 0x80000008;
 
-// "网页标题" in the page's encoding (GB18030).
-inline constexpr std::string_view kDefaultTitle = "\xCD\xF8\xD2\xB3\xB1\xEA\xCC\xE2";
+inline constexpr std::string_view kDefaultTitle = "网页标题";
 inline constexpr std::string_view kDefaultFace = "MS Sans Serif";
 
-// Face and title are page bytes: text typed by a person goes through
-// Utf8ToPageText first.
 struct TPageFont {
   std::string face{kDefaultFace};
   std::int32_t size = 8;  // whole points
@@ -57,14 +54,16 @@ enum class TPageCharset : std::uint8_t {
   kUtf8,
 };
 
+// Title and face are text as a person typed it, in UTF-8; the page format
+// writes them in the page's charset.
 struct TLinkPageSettings {
   std::string title{kDefaultTitle};
   TLinkTarget target = ltDefault;
   TPageFont font;
-  // For pages published on today's web; the defaults give the pages the
-  // window has always written, byte for byte.
   TPageCharset charset = TPageCharset::kGb2312;
-  bool escape = false;  // HTML-escape the text where it lands
+  // HTML-escape the text where it lands, so that every line is the link it
+  // reads as. Off, the page holds the bytes as they stand, as pages of old did.
+  bool escape = true;
 };
 
 // Point size to the page's font size number, 1 to 7.

@@ -21,7 +21,7 @@ bool IsValidUtf8(std::string_view text);
 // Turns text typed by a person (a title, a face name, a command-line
 // argument) from UTF-8 into page bytes of `charset`. Text that is not valid
 // UTF-8 is copied as it stands.
-std::string Utf8ToPageText(std::string_view utf8, TPageCharset charset = TPageCharset::kGb2312);
+std::string Utf8ToPageText(std::string_view utf8, TPageCharset charset);
 
 // Source lines into page bytes, reusing one converter for many lines: the
 // writer puts every line through it. Plain ASCII is copied as it stands. For

@@ -1,5 +1,7 @@
 #include "page_format.h"
 
+#include "page_encoding.h"
+
 namespace linkpage {
 namespace {
 
@@ -60,14 +62,16 @@ TPageFormat::TPageFormat(const TLinkPageSettings& settings)
   head_.append("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=")
       .append(utf8 ? "utf-8" : "gb2312")
       .append("\">\n");
-  head_.append("<title>").append(Escaped(settings.title, kTextSpecials, buffer)).append("</title>\n");
+  const std::string title = Utf8ToPageText(settings.title, settings.charset);
+  head_.append("<title>").append(Escaped(title, kTextSpecials, buffer)).append("</title>\n");
   head_.append("</head>\n\n\n<body>\n\n<p>");
   if (styles.Contains(fsBold)) head_.append("<b>");
   if (styles.Contains(fsItalic)) head_.append("<i>");
   if (styles.Contains(fsUnderline)) head_.append("<u>");
   if (styles.Contains(fsStrikeOut)) head_.append("<strike>");
   head_.append("<font size=\"").append(std::to_string(HtmlFontSize(font.size)));
-  head_.append("\" face=\"").append(Escaped(font.face, kAttributeSpecials, buffer));
+  const std::string face = Utf8ToPageText(font.face, settings.charset);
+  head_.append("\" face=\"").append(Escaped(face, kAttributeSpecials, buffer));
   head_.append("\" color=\"#").append(color).append("\">");
 
   entryMiddle_.append("\"><font color=\"#").append(color).append("\"> ");

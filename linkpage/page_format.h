@@ -1,8 +1,9 @@
 // The bytes of a link page. Every text here uses "\n" for a line end; the
-// output stream turns each into CR LF. Title, face name and addresses are
-// written exactly as given, unless the settings ask for escaping: then "&",
-// "<" and ">" become entity references wherever they land, and '"' too inside
-// an attribute (the face and the link address).
+// output stream turns each into CR LF. The title and face name come in UTF-8
+// and are written in the page's charset; addresses come as page bytes. All
+// three are HTML-escaped unless the settings say not to: "&", "<" and ">"
+// become entity references wherever they land, and '"' too inside an
+// attribute (the face and the link address).
 #pragma once
 
 #include <string>

@@ -1,20 +1,30 @@
 #include "source_reader.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "page_encoding.h"
+#include "utf16_decoder.h"
 
 namespace linkpage {
 namespace {
 
 constexpr std::size_t kReadSize = std::size_t{256} * 1024;
 constexpr char kEndOfText = '\x1A';
+constexpr std::size_t kUnknown = SIZE_MAX;
+constexpr std::size_t kLongestMark = 3;
+
+bool StartsWith(const std::vector<char>& bytes, std::size_t size, std::string_view mark) {
+  return size >= mark.size() && std::memcmp(bytes.data(), mark.data(), mark.size()) == 0;
+}
 
 }  // namespace
 
 // Until it is opened, the reader has nothing to read.
 TSourceLineReader::TSourceLineReader()
     : buffer_(kReadSize), eof_(true), error_(std::make_error_code(std::errc::bad_file_descriptor)) {}
+
+TSourceLineReader::~TSourceLineReader() = default;
 
 bool TSourceLineReader::Open(const std::string& path) {
   path_ = path;
@@ -30,15 +40,69 @@ void TSourceLineReader::OpenStandardInput() {
   eof_ = false;
 }
 
+// The list's first bytes, after a read that gave `got` of them: drops a
+// byte-order mark and sets up what the rest of the list needs.
+std::size_t TSourceLineReader::TakeMark(std::size_t got) {
+  TByteOrder order;
+  if (StartsWith(buffer_, got, "\xEF\xBB\xBF")) {
+    encoding_ = TSourceEncoding::kBytes;
+    std::memmove(buffer_.data(), buffer_.data() + 3, got - 3);
+    return got - 3;
+  } else if (StartsWith(buffer_, got, "\xFF\xFE")) {
+    encoding_ = TSourceEncoding::kUtf16Le;
+    order = TByteOrder::kLittleEndian;
+  } else if (StartsWith(buffer_, got, "\xFE\xFF")) {
+    encoding_ = TSourceEncoding::kUtf16Be;
+    order = TByteOrder::kBigEndian;
+  } else {
+    encoding_ = TSourceEncoding::kBytes;
+    return got;
+  }
+  decoder_ = std::make_unique<TUtf16Decoder>(order);
+  raw_.assign(buffer_.begin() + 2, buffer_.begin() + static_cast<std::ptrdiff_t>(got));
+  raw_.resize(kReadSize);
+  buffer_.resize(TUtf16Decoder::MaxOutput(kReadSize) + TUtf16Decoder::kMaxFinishOutput);
+  std::size_t decoded = decoder_->Decode({raw_.data(), got - 2}, buffer_.data());
+  if (inputEnded_) decoded += decoder_->Finish(buffer_.data() + decoded);
+  return decoded;
+}
+
+// Puts the next text into buffer_ and returns its size, which may be zero
+// while the input goes on (a pipe handing over one byte of a UTF-16 unit).
+std::size_t TSourceLineReader::ReadBlock() {
+  if (encoding_ == TSourceEncoding::kUnknown) {
+    // A pipe may hand over the mark one byte at a time.
+    std::size_t got = 0;
+    while (got < kLongestMark) {
+      const std::ptrdiff_t n = file_.Read(buffer_.data() + got, kReadSize - got, error_);
+      if (n <= 0) {
+        inputEnded_ = true;
+        break;
+      }
+      got += static_cast<std::size_t>(n);
+    }
+    return TakeMark(got);
+  }
+  char* const into = decoder_ ? raw_.data() : buffer_.data();
+  const std::ptrdiff_t n = file_.Read(into, kReadSize, error_);
+  if (n <= 0) {
+    inputEnded_ = true;
+    return decoder_ ? decoder_->Finish(buffer_.data()) : 0;
+  }
+  const auto got = static_cast<std::size_t>(n);
+  return decoder_ ? decoder_->Decode({raw_.data(), got}, buffer_.data()) : got;
+}
+
 bool TSourceLineReader::Refill() {
   begin_ = end_ = 0;
+  nextLf_ = nextCr_ = kUnknown;
+  crRunStart_ = crRunEnd_ = 0;
   if (textEnded_) return false;
-  const std::ptrdiff_t got = file_.Read(buffer_.data(), buffer_.size(), error_);
-  if (got <= 0) {
-    textEnded_ = true;
-    return false;
-  }
-  end_ = static_cast<std::size_t>(got);
+  std::size_t got = 0;
+  while (got == 0 && !inputEnded_) got = ReadBlock();
+  textEnded_ = inputEnded_;
+  if (got == 0) return false;
+  end_ = got;
   if (const void* stop = std::memchr(buffer_.data(), kEndOfText, end_)) {
     end_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.data());
     textEnded_ = true;
@@ -47,6 +111,23 @@ bool TSourceLineReader::Refill() {
   blockHasZero_ = block.find('\0') != std::string_view::npos;
   blockIsAscii_ = IsAscii(block);
   return true;
+}
+
+std::size_t TSourceLineReader::Next(char c, std::size_t& cached) {
+  if (cached == kUnknown || cached < begin_) {
+    const void* at = std::memchr(buffer_.data() + begin_, c, end_ - begin_);
+    cached = at != nullptr ? static_cast<std::size_t>(static_cast<const char*>(at) - buffer_.data()) : end_;
+  }
+  return cached;
+}
+
+std::size_t TSourceLineReader::CrRunEnd(std::size_t cr) {
+  if (cr >= crRunStart_ && cr < crRunEnd_) return crRunEnd_;
+  std::size_t after = cr;
+  while (after < end_ && buffer_[after] == '\r') ++after;
+  crRunStart_ = cr;
+  crRunEnd_ = after;
+  return after;
 }
 
 void TSourceLineReader::SetLine(std::string_view raw, bool fromBlock) {
@@ -61,35 +142,80 @@ void TSourceLineReader::ReadLine() {
     lineIsAscii_ = true;
     return;
   }
+  if (blankLinesDue_ > 0) {
+    --blankLinesDue_;
+    SetLine({}, false);
+    return;
+  }
   carry_.clear();
   bool spans = false;
   for (;;) {
     if (begin_ == end_ && !Refill()) {
-      // End of the text (or a read error): whatever was taken is the last line.
-      eof_ = true;
+      if (heldCrs_ > 0 && !error_) {
+        // CRs at the very end of the text: each ends a line, the first this one.
+        blankLinesDue_ = heldCrs_ - 1;
+        heldCrs_ = 0;
+      } else {
+        // End of the text (or a read error): whatever was taken is the last line.
+        eof_ = true;
+      }
       SetLine(carry_, false);
       return;
     }
+    if (heldCrs_ > 0) {
+      // The CRs that ended the last block end this line: with an LF after
+      // them, all of them together; otherwise one line each.
+      while (begin_ < end_ && buffer_[begin_] == '\r') {
+        ++heldCrs_;
+        ++begin_;
+      }
+      if (begin_ == end_) continue;
+      if (buffer_[begin_] == '\n') {
+        ++begin_;
+      } else {
+        blankLinesDue_ = heldCrs_ - 1;
+      }
+      heldCrs_ = 0;
+      SetLine(carry_, false);
+      return;
+    }
+
     const char* start = buffer_.data() + begin_;
-    const std::size_t available = end_ - begin_;
-    const auto* newline = static_cast<const char*>(std::memchr(start, '\n', available));
-    if (newline == nullptr) {
-      carry_.append(start, available);
+    const std::size_t lf = Next('\n', nextLf_);
+    const std::size_t cr = Next('\r', nextCr_);
+    std::size_t lineEnd;
+    std::size_t resume;
+    if (lf < cr) {
+      lineEnd = lf;
+      resume = lf + 1;
+    } else if (cr < end_) {
+      const std::size_t run = CrRunEnd(cr);
+      if (run < end_) {
+        lineEnd = cr;
+        resume = buffer_[run] == '\n' ? run + 1 : cr + 1;
+      } else if (textEnded_) {
+        lineEnd = cr;
+        resume = cr + 1;
+      } else {
+        carry_.append(start, cr - begin_);
+        spans = true;
+        heldCrs_ = run - cr;
+        begin_ = end_;
+        continue;
+      }
+    } else {
+      carry_.append(start, end_ - begin_);
       spans = true;
       begin_ = end_;
       continue;
     }
-    const auto length = static_cast<std::size_t>(newline - start);
-    begin_ += length + 1;
-    std::string_view raw;
+    const std::size_t length = lineEnd - begin_;
+    begin_ = resume;
+    std::string_view raw(start, length);
     if (spans) {
-      carry_.append(start, length);
+      carry_.append(raw);
       raw = carry_;
-    } else {
-      raw = std::string_view(start, length);
     }
-    // CR LF is one line end; only the CR right before the LF belongs to it.
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     SetLine(raw, !spans);
     return;
   }

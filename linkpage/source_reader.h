@@ -1,11 +1,18 @@
-// Reads the source list one line at a time, with the text-mode rules of the
-// system the lists come from, applied by our own code on every platform:
-//   - CR LF ends a line like a lone LF; a CR not followed by LF stays in the line;
-//   - the byte 0x1A ends the text: nothing after it is ever read;
+// Reads the source list one line at a time, the same way on every platform:
+//   - a byte-order mark at the start decides the encoding and is dropped:
+//     EF BB BF is UTF-8, FF FE UTF-16 LE, FE FF UTF-16 BE. A UTF-16 list is
+//     decoded to UTF-8 as it is read (an unpaired surrogate or an odd last
+//     byte becomes U+FFFD); any other list is taken byte for byte;
+//   - LF ends a line, together with any CRs right before it; a CR not
+//     followed by LF ends a line on its own ("a\r\rb" is a, blank, b);
+//   - the character 0x1A ends the text: nothing after it is ever read;
+//   - a zero character ends the text of its line;
 //   - a line is taken whole, however long; memory grows with the longest line,
 //     never with the file.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -15,9 +22,16 @@
 
 namespace linkpage {
 
+enum class TSourceEncoding : std::uint8_t { kUnknown, kBytes, kUtf16Le, kUtf16Be };
+
+class TUtf16Decoder;
+
 class TSourceLineReader {
  public:
   TSourceLineReader();
+  ~TSourceLineReader();
+  TSourceLineReader(const TSourceLineReader&) = delete;
+  TSourceLineReader& operator=(const TSourceLineReader&) = delete;
 
   // Opens an existing regular file; on failure Error() says why and Eof() is set.
   bool Open(const std::string& path);
@@ -30,24 +44,45 @@ class TSourceLineReader {
 
   bool Eof() const { return eof_; }
   const std::error_code& Error() const { return error_; }
-  // The current line's text, up to its first zero byte.
+  // The current line's text, up to its first zero byte: the list's own bytes,
+  // or UTF-8 for a UTF-16 list.
   std::string_view Line() const { return line_; }
   // True when the current line holds only ASCII bytes.
   bool LineIsAscii() const { return lineIsAscii_; }
+  // What the list's first bytes said, once the first line has been read.
+  TSourceEncoding Encoding() const { return encoding_; }
   const std::string& Path() const { return path_; }
   const TNativeFile& File() const { return file_; }
   void Close() { file_.Close(); }
 
  private:
   bool Refill();
+  std::size_t ReadBlock();
+  std::size_t TakeMark(std::size_t got);
+  std::size_t Next(char c, std::size_t& cached);
+  std::size_t CrRunEnd(std::size_t cr);
   void SetLine(std::string_view raw, bool fromBlock);
 
   TNativeFile file_;
   std::string path_;
-  std::vector<char> buffer_;
-  std::size_t begin_ = 0;  // unread bytes are [begin_, end_)
+  TSourceEncoding encoding_ = TSourceEncoding::kUnknown;
+  std::unique_ptr<TUtf16Decoder> decoder_;
+  std::vector<char> raw_;     // a UTF-16 list's bytes, on their way to buffer_
+  std::vector<char> buffer_;  // the text being split into lines
+  std::size_t begin_ = 0;     // unread text is [begin_, end_)
   std::size_t end_ = 0;
-  bool textEnded_ = false;  // no more bytes will come: end of file or 0x1A seen
+  bool inputEnded_ = false;  // the file said end of file, or failed
+  bool textEnded_ = false;   // no more text will come: end of input or 0x1A seen
+  // Where the next LF and CR are, at or after begin_ (end_ for none), and the
+  // last run of CRs looked at: each found once per block, not once per line.
+  std::size_t nextLf_ = 0;
+  std::size_t nextCr_ = 0;
+  std::size_t crRunStart_ = 0;
+  std::size_t crRunEnd_ = 0;
+  // CRs that ended the last block: what follows decides whether they end one
+  // line (LF) or one line each.
+  std::uint64_t heldCrs_ = 0;
+  std::uint64_t blankLinesDue_ = 0;
   // What the bytes of the current block hold, so that most lines need no
   // look of their own for zero bytes or non-ASCII bytes.
   bool blockHasZero_ = false;

@@ -115,9 +115,9 @@ TEST(GeneratePage, TheControlsMakeTheSettings) {
   window.font = {"宋体", -16, {linkpage::fsBold}, 0x00FF0000, kDefaultCharset};
   window.pixelsPerInch = 96;
   const linkpage::TLinkPageSettings settings = GatherSettings(window);
-  EXPECT_EQ(settings.title, "\xCE\xD2\xB5\xC4\xC1\xAC\xBD\xD3");
+  EXPECT_EQ(settings.title, "我的连接") << "the page writes it in its own charset";
   EXPECT_EQ(settings.target, linkpage::ltBlank);
-  EXPECT_EQ(settings.font.face, "\xCB\xCE\xCC\xE5");
+  EXPECT_EQ(settings.font.face, "宋体");
   EXPECT_EQ(settings.font.size, 12);
   EXPECT_EQ(settings.font.styles, linkpage::TFontStyles{linkpage::fsBold});
   EXPECT_EQ(settings.font.color, 0x00FF0000U);

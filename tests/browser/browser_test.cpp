@@ -69,7 +69,7 @@ TEST(PageInBrowser, TitleLinksTargetsAndStylesAsTheBrowserReadsThem) {
     TempDir dir;
     testsupport::WriteBytes(dir / "list.txt", list);
     TLinkPageSettings settings;
-    settings.title = Utf8ToPageText("网页标题");
+    settings.title = "网页标题";
     settings.target = c.target;
     settings.font.styles = c.styles;
     TSourceLineReader reader;
@@ -154,7 +154,7 @@ TEST(PageInBrowser, EscapedUtf8PagesReadBackAsTheListSaysThem) {
       "mailto:a&b@example.com",
   };
   // The second line is given in GB2312, as an old list holds it.
-  testsupport::WriteBytes(dir / "list.txt", lines[0] + "\n" + Utf8ToPageText(lines[1]) + "\r\n" + lines[2]);
+  testsupport::WriteBytes(dir / "list.txt", lines[0] + "\n" + Utf8ToPageText(lines[1], TPageCharset::kGb2312) + "\r\n" + lines[2]);
   const std::string title = R"(标题 & <b>"引号"</b>)";
   const std::string face = R"(Odd "face" <name> & co)";
   const std::string page = (dir / "page.html").string();

@@ -27,7 +27,7 @@ const EncodingCase kCases[] = {
 };
 
 TEST(PageEncoding, Utf8ToPageText) {
-  for (const auto& c : kCases) EXPECT_EQ(Utf8ToPageText(c.in), c.out) << c.name;
+  for (const auto& c : kCases) EXPECT_EQ(Utf8ToPageText(c.in, TPageCharset::kGb2312), c.out) << c.name;
 }
 
 // GBK has no emoji and writes the euro sign as 0x80; only GB18030 proper
@@ -36,7 +36,7 @@ TEST(PageEncoding, CharactersBeyondGbk) {
   if (!TPageTextConverter::CoversAllOfUnicode()) {
     GTEST_SKIP() << "this system has no GB18030 converter (Windows code page 54936), only GBK";
   }
-  EXPECT_EQ(Utf8ToPageText("€😀"), "\xA2\xE3\x94\x39\xFC\x36");
+  EXPECT_EQ(Utf8ToPageText("€😀", TPageCharset::kGb2312), "\xA2\xE3\x94\x39\xFC\x36");
 }
 
 TEST(PageEncoding, ALineWithACharacterTheSystemCannotWriteIsKeptWhole) {
@@ -44,8 +44,8 @@ TEST(PageEncoding, ALineWithACharacterTheSystemCannotWriteIsKeptWhole) {
     GTEST_SKIP() << "this system writes every character in GB18030";
   }
   // Never a "?" in place of the emoji, and the rest of the line unchanged.
-  EXPECT_EQ(Utf8ToPageText("中😀"), "中😀");
-  EXPECT_EQ(Utf8ToPageText("中"), "\xD6\xD0");
+  EXPECT_EQ(Utf8ToPageText("中😀", TPageCharset::kGb2312), "中😀");
+  EXPECT_EQ(Utf8ToPageText("中", TPageCharset::kGb2312), "\xD6\xD0");
 }
 
 TEST(PageEncoding, IsValidUtf8) {

@@ -47,12 +47,14 @@ TEST(EntryPrefix, OnePerTargetAndTheDefaultForAnythingElse) {
 
 TEST(TLinkPageSettings, DefaultsAreTheWindowsStartUpValues) {
   const TLinkPageSettings settings;
-  EXPECT_EQ(settings.title, "\xCD\xF8\xD2\xB3\xB1\xEA\xCC\xE2");
+  EXPECT_EQ(settings.title, "网页标题");
   EXPECT_EQ(settings.target, ltDefault);
   EXPECT_EQ(settings.font.face, "MS Sans Serif");
   EXPECT_EQ(settings.font.size, 8);
   EXPECT_TRUE(settings.font.styles.Empty());
   EXPECT_EQ(settings.font.color, 0x80000008U);
+  EXPECT_EQ(settings.charset, TPageCharset::kGb2312);
+  EXPECT_TRUE(settings.escape);
 }
 
 TEST(TFontStyles, HoldsEachStyleIndependently) {

@@ -65,14 +65,13 @@ TEST(WriteLinkPage, EveryEntryOpensWithTheTargetsPrefix) {
   }
 }
 
-TEST(WriteLinkPage, LinesAreCarriedWholeUnescapedAndInThePagesEncoding) {
+TEST(WriteLinkPage, LinesAreCarriedWholeAndInThePagesEncoding) {
   const std::string longLine = "http://example.com/" + std::string(5000, 'q');
   const struct {
     const char* name;
     std::string line;
     std::string address;
   } cases[] = {
-      {"Unescaped", "http://example.com/?a=1&b=\"<x>\"", "http://example.com/?a=1&b=\"<x>\""},
       {"Utf8Converted", "http://example.com/中文", "http://example.com/\xD6\xD0\xCE\xC4"},
       {"Gb2312Kept", "http://example.com/\xD6\xD0\xCE\xC4", "http://example.com/\xD6\xD0\xCE\xC4"},
       {"LongLineWhole", longLine, longLine},
@@ -85,7 +84,7 @@ TEST(WriteLinkPage, LinesAreCarriedWholeUnescapedAndInThePagesEncoding) {
   }
 }
 
-TEST(WriteLinkPage, EscapingAndUtf8TextWhenAskedFor) {
+TEST(WriteLinkPage, EscapingAndUtf8Text) {
   const std::string gbLine = "http://example.com/\xD6\xD0\xCE\xC4";  // "中文" in GB2312
   const std::string utf8Line = "http://example.com/中文";
   const std::string marked = R"(http://example.com/?a=1&b="x"<y>)";
@@ -97,12 +96,15 @@ TEST(WriteLinkPage, EscapingAndUtf8TextWhenAskedFor) {
     std::string href;
     std::string text;
   } cases[] = {
-      {"UnescapedByDefault", false, TPageCharset::kGb2312, marked, marked, marked},
-      {"EscapedAddressAndText", true, TPageCharset::kGb2312, marked,
+      {"EscapedByDefault", true, TPageCharset::kGb2312, marked,
        "http://example.com/?a=1&amp;b=&quot;x&quot;&lt;y&gt;", "http://example.com/?a=1&amp;b=\"x\"&lt;y&gt;"},
+      {"AnEntityStaysWhatItReads", true, TPageCharset::kGb2312, "?q=&amp;", "?q=&amp;amp;", "?q=&amp;amp;"},
+      {"ScriptIsShownNotRun", true, TPageCharset::kGb2312, "<script>alert(1)</script>",
+       "&lt;script&gt;alert(1)&lt;/script&gt;", "&lt;script&gt;alert(1)&lt;/script&gt;"},
+      {"UnescapedWhenAskedNot", false, TPageCharset::kGb2312, marked, marked, marked},
       {"Gb2312LineOnAUtf8Page", false, TPageCharset::kUtf8, gbLine, utf8Line, utf8Line},
       {"Utf8LineOnAUtf8Page", false, TPageCharset::kUtf8, utf8Line, utf8Line, utf8Line},
-      {"NeitherLineKeptAsItIs", false, TPageCharset::kUtf8, "\xFF\xFE", "\xFF\xFE", "\xFF\xFE"},
+      {"NeitherLineKeptAsItIs", false, TPageCharset::kUtf8, "x\xFF\xFE", "x\xFF\xFE", "x\xFF\xFE"},
       {"BothAtOnce", true, TPageCharset::kUtf8, gbLine + "&", utf8Line + "&amp;", utf8Line + "&amp;"},
   };
   for (const auto& c : cases) {
@@ -118,7 +120,6 @@ TEST(WriteLinkPage, EscapingAndUtf8TextWhenAskedFor) {
 TEST(WriteLinkPage, AUtf8PageDeclaresItAndEscapingReachesTitleAndFace) {
   TLinkPageSettings settings;
   settings.charset = TPageCharset::kUtf8;
-  settings.escape = true;
   settings.title = "Links & <more>";
   settings.font.face = R"(My "odd" <face> & co)";
   const std::string page = PageFor("a", settings);
@@ -127,6 +128,32 @@ TEST(WriteLinkPage, AUtf8PageDeclaresItAndEscapingReachesTitleAndFace) {
   EXPECT_NE(page.find("content=\"text/html; charset=utf-8\">\r\n"), std::string::npos);
   EXPECT_NE(page.find("<title>Links &amp; &lt;more&gt;</title>"), std::string::npos);
   EXPECT_NE(page.find("face=\"My &quot;odd&quot; &lt;face&gt; &amp; co\""), std::string::npos);
+}
+
+TEST(WriteLinkPage, TitleAndFaceAreTypedTextWrittenInThePagesCharset) {
+  const struct {
+    const char* name;
+    TPageCharset charset;
+    bool escape;
+    const char* title;
+    const char* face;
+  } cases[] = {
+      {"Gb2312", TPageCharset::kGb2312, true, "<title>\xCD\xF8\xD2\xB3 &amp; \xCB\xCE</title>",
+       "face=\"\xCB\xCE\xCC\xE5 &quot;x&quot;\""},
+      {"Utf8", TPageCharset::kUtf8, true, "<title>网页 &amp; 宋</title>", "face=\"宋体 &quot;x&quot;\""},
+      {"Gb2312Unescaped", TPageCharset::kGb2312, false, "<title>\xCD\xF8\xD2\xB3 & \xCB\xCE</title>",
+       "face=\"\xCB\xCE\xCC\xE5 \"x\"\""},
+  };
+  for (const auto& c : cases) {
+    TLinkPageSettings settings;
+    settings.charset = c.charset;
+    settings.escape = c.escape;
+    settings.title = "网页 & 宋";
+    settings.font.face = "宋体 \"x\"";
+    const std::string page = PageFor("a", settings);
+    EXPECT_NE(page.find(c.title), std::string::npos) << c.name;
+    EXPECT_NE(page.find(c.face), std::string::npos) << c.name;
+  }
 }
 
 TEST(WriteLinkPage, AnEmptySourceGivesOneEmptyEntry) {

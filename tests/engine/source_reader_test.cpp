@@ -32,6 +32,18 @@ struct ReaderCase {
   std::vector<std::string> lines;
 };
 
+// A list as UTF-16 with its mark, in either byte order.
+std::string Utf16(std::u16string_view text, bool bigEndian = false) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  }
+  return bytes;
+}
+
 std::vector<ReaderCase> ReaderCases() {
   const std::string x99(99, 'x');
   const std::string y100(100, 'y');
@@ -39,28 +51,65 @@ std::vector<ReaderCase> ReaderCases() {
   // The reader takes 256 KiB at a time: these lines cross one or more refills.
   const std::string acrossRefill(256 * 1024 - 1, 'w');
   const std::string huge(3 * 256 * 1024 + 17, 'h');
+  // A list with lone CRs, as old Mac editors save it, over several refills.
+  std::string macList;
+  std::vector<std::string> macLines;
+  for (int i = 0; macList.size() < std::size_t{600} * 1024; ++i) {
+    macLines.push_back("http://example.com/" + std::to_string(i));
+    macList += macLines.back() + "\r";
+  }
+  macLines.emplace_back();
+  // UTF-16: the first block holds the mark and 131071 units, so that unit
+  // 131070 is the last of the first block.
+  const std::u16string w16(131070, u'w');
+  const std::string w8(131070, 'w');
+  const std::string replacement = "\xEF\xBF\xBD";
   using namespace std::string_literals;
   return {
       {"EmptyFile", "", {""}},
       {"FinalLineEnd", "a\nb\n", {"a", "b", ""}},
       {"NoFinalLineEnd", "a\nb", {"a", "b"}},
       {"CrLf", "a\r\nb\r\n", {"a", "b", ""}},
-      {"LoneCrStaysInTheLine", "a\rb\n", {"a\rb", ""}},
-      {"CrAtTheEndOfTheFile", "a\r", {"a\r"}},
-      {"OnlyTheCrBeforeLfGoes", "a\r\r\n", {"a\r", ""}},
+      {"LoneCrEndsALine", "a\rb\n", {"a", "b", ""}},
+      {"CrAtTheEndOfTheFile", "a\r", {"a", ""}},
+      {"CrsRightBeforeLfBelongToTheLineEnd", "a\r\r\nb", {"a", "b"}},
+      {"TwoLoneCrsMakeABlankLine", "a\r\rb", {"a", "", "b"}},
+      {"CrsAtTheEnd", "a\r\r", {"a", "", ""}},
+      {"MixedLineEnds", "a\nb\r\nc\rd", {"a", "b", "c", "d"}},
       {"BlankLineInTheMiddle", "a\n\nb", {"a", "", "b"}},
       {"OnlyLineEnds", "\n\r\n\n", {"", "", "", ""}},
       {"EndOfTextByteEndsTheText", "a\nb\x1A" "c\nd\n", {"a", "b"}},
       {"EndOfTextByteAtALineStart", "a\n\x1A" "b\n", {"a", ""}},
       {"EndOfTextByteFirst", "\x1A" "abc", {""}},
+      {"CrBeforeTheEndOfTextByte", "a\r\x1A" "b", {"a", ""}},
       {"Exactly99Bytes", x99 + "\n" + x99, {x99, x99}},
       {"Line100BytesKeptWhole", y100 + "\nnext\n", {y100, "next", ""}},
       {"Line5000BytesKeptWhole", z5000 + "\r\nnext", {z5000, "next"}},
       {"ZeroByteEndsTheEntrysText", "ab\0cd\nef\n"s, {"ab", "ef", ""}},
       {"ZeroByteFirst", "\0abc\nd"s, {"", "d"}},
       {"CrLfSplitAcrossRefills", acrossRefill + "\r\nnext", {acrossRefill, "next"}},
+      {"CrRunThenLfAcrossRefills", acrossRefill + "\r\r\r\nnext", {acrossRefill, "next"}},
+      {"CrRunThenTextAcrossRefills", acrossRefill + "\r\r\rnext", {acrossRefill, "", "", "next"}},
+      {"CrRunAtTheEndAfterARefill", acrossRefill + "\r\r", {acrossRefill, "", ""}},
+      {"LoneCrListOverSeveralRefills", macList, macLines},
       {"LineLongerThanManyRefills", huge + "\n" + huge, {huge, huge}},
       {"EndOfTextByteAfterTheFirstRefill", acrossRefill + "\nab\x1A" "cd", {acrossRefill, "ab"}},
+      // Byte-order marks.
+      {"Utf8MarkIsDropped", "\xEF\xBB\xBFhttp://例子.example/\r\nb", {"http://例子.example/", "b"}},
+      {"Utf8MarkAlone", "\xEF\xBB\xBF", {""}},
+      {"NoMarkBytesStayBytes", "\xD6\xD0\xCE\xC4\n", {"\xD6\xD0\xCE\xC4", ""}},
+      {"HalfAMarkIsText", "\xEF\xBB", {"\xEF\xBB"}},
+      {"Utf16Le", Utf16(u"a\r\n中文\rb\n"), {"a", "中文", "b", ""}},
+      {"Utf16Be", Utf16(u"a\r\n中文\rb\n", true), {"a", "中文", "b", ""}},
+      {"Utf16MarkAlone", "\xFF\xFE", {""}},
+      {"Utf16MarkThenZeroBytes", "\xFE\xFF\0\0\0\0"s, {""}},
+      {"Utf16SurrogatePair", Utf16(u"😀\n"), {"😀", ""}},
+      {"Utf16LoneSurrogates", Utf16(u"\xD800" "a\xDC00\n\xD83D"),
+       {replacement + "a" + replacement, replacement}},
+      {"Utf16OddByteCount", Utf16(u"ab") + "x", {"ab" + replacement}},
+      {"Utf16EndOfTextAndZero", Utf16(u"a\0b\nc\x1A" "d"s), {"a", "c"}},
+      {"Utf16PairSplitAcrossRefills", Utf16(w16 + u"😀\r\nnext"), {w8 + "😀", "next"}},
+      {"Utf16CrSplitFromItsLf", Utf16(w16.substr(1) + u"x\r\nnext"), {w8.substr(1) + "x", "next"}},
   };
 }
 

@@ -1,8 +1,10 @@
 // Fuzz target: arbitrary bytes as the list, fuzzer-chosen settings, and the
 // page checked against what a second, deliberately simple reader expects.
 //
-// Input layout: [target][styles][size:4][colour:4][mode][title length][title]
+// Input layout: [target][styles][size:4][colour:4][options][title length][title]
 //               [face length][face][list bytes...]; missing bytes count as zero.
+// Options: bit 0 the flush mode, bit 1 no escaping, bit 2 a UTF-8 page, bits
+// 3-4 a byte-order mark put before the list (none, UTF-8, UTF-16 LE, UTF-16 BE).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -57,28 +59,96 @@ void Check(bool holds, const char* what) {
   if (!holds) Fail(what);
 }
 
-// The lines as the page must show them, taken one byte at a time with no
-// buffering cleverness: CR LF or LF ends a line, 0x1A ends the text, a zero
-// byte ends a line's visible part, and a read at the very end gives an empty line.
+void PutUtf8(std::string& out, std::uint32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// The whole list's text: its mark decides how it is read.
+std::string SimpleText(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return std::string(bytes.substr(3));
+  const bool little = bytes.starts_with("\xFF\xFE");
+  if (!little && !bytes.starts_with("\xFE\xFF")) return std::string(bytes);
+  std::vector<std::uint32_t> units;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    const auto first = static_cast<std::uint8_t>(bytes[i]);
+    const auto second = static_cast<std::uint8_t>(bytes[i + 1]);
+    units.push_back(little ? first | (second << 8) : (first << 8) | second);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const std::uint32_t unit = units[i];
+    const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+    if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+      PutUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+      ++i;
+    } else {
+      PutUtf8(text, unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
+    }
+  }
+  if (bytes.size() % 2 == 1) PutUtf8(text, 0xFFFD);
+  return text;
+}
+
+// The lines as the page must show them, taken one character at a time with
+// no buffering cleverness: LF ends a line together with the CRs right before
+// it, any other CR ends a line on its own, 0x1A ends the text, a zero byte
+// ends a line's visible part, and a read at the very end gives an empty line.
 std::vector<std::string> SimpleLines(std::string_view bytes) {
-  if (const std::size_t stop = bytes.find('\x1A'); stop != std::string_view::npos) {
-    bytes = bytes.substr(0, stop);
+  const std::string all = SimpleText(bytes);
+  std::string_view text = all;
+  if (const std::size_t stop = text.find('\x1A'); stop != std::string_view::npos) {
+    text = text.substr(0, stop);
   }
   std::vector<std::string> lines;
   std::string line;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    if (c == '\n') {
-      lines.push_back(line.substr(0, line.find('\0')));
-      line.clear();
+  auto endLine = [&] {
+    lines.push_back(line.substr(0, line.find('\0')));
+    line.clear();
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r') {
+      std::size_t after = i;
+      while (after < text.size() && text[after] == '\r') ++after;
+      if (after < text.size() && text[after] == '\n') i = after;
+      endLine();
+    } else if (c == '\n') {
+      endLine();
     } else {
       line += c;
     }
   }
   // The last read meets the end: it yields what it took, possibly nothing.
-  lines.push_back(line.substr(0, line.find('\0')));
+  endLine();
   return lines;
+}
+
+std::string Escaped(std::string_view text, bool attribute) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += attribute ? "&quot;" : "\""; break;
+      default: out += c;
+    }
+  }
+  return out;
 }
 
 std::string WithCrLf(std::string_view text) {
@@ -119,10 +189,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   settings.font.size = static_cast<std::int32_t>(in.Word());
   settings.font.color = in.Word();
-  const TFlushMode mode = in.Byte() & 1 ? TFlushMode::kAtEnd : TFlushMode::kEachLine;
+  const std::uint8_t options = in.Byte();
+  const TFlushMode mode = options & 1 ? TFlushMode::kAtEnd : TFlushMode::kEachLine;
+  settings.escape = (options & 2) == 0;
+  settings.charset = options & 4 ? TPageCharset::kUtf8 : TPageCharset::kGb2312;
+  static constexpr std::string_view kMarks[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
   settings.title = in.Text(in.Byte());
   settings.font.face = in.Text(in.Byte());
-  const std::string_view list = in.Rest();
+  const std::string list = std::string(kMarks[(options >> 3) & 3]) + std::string(in.Rest());
 
   const std::string source = WorkDir() + "/list.txt";
   const std::string output = WorkDir() + "/page.html";
@@ -140,19 +214,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(at > 0 && page[at - 1] == '\r', "every line end is CR LF");
   }
 
+  const bool escape = settings.escape;
+  const bool utf8 = settings.charset == TPageCharset::kUtf8;
+  auto text = [&](std::string_view t) { return escape ? Escaped(t, false) : std::string(t); };
+  auto attribute = [&](std::string_view t) { return escape ? Escaped(t, true) : std::string(t); };
+  const std::string note = utf8 ? "此网页由Brelvo制作的Quorrin软件产生"
+                                : "\xB4\xCB\xCD\xF8\xD2\xB3\xD3\xC9" "Brelvo"
+                                  "\xD6\xC6\xD7\xF7\xB5\xC4" "Quorrin" "\xC8\xED\xBC\xFE\xB2\xFA\xC9\xFA";
   const std::string color = HtmlColorHex(settings.font.color);
   const TFontStyles s = settings.font.styles;
   std::string head = WithCrLf(
       "<html>\n\n<head>\n<meta http-equiv=\"Content-Language\" content=\"en-us\">\n"
-      "<meta name=\"GENERATOR\" content=\"\xB4\xCB\xCD\xF8\xD2\xB3\xD3\xC9" "Brelvo"
-      "\xD6\xC6\xD7\xF7\xB5\xC4" "Quorrin" "\xC8\xED\xBC\xFE\xB2\xFA\xC9\xFA\">\n"
-      "<meta name=\"ProgId\" content=\"\xB4\xCB\xCD\xF8\xD2\xB3\xD3\xC9" "Brelvo"
-      "\xD6\xC6\xD7\xF7\xB5\xC4" "Quorrin" "\xC8\xED\xBC\xFE\xB2\xFA\xC9\xFA\">\n"
-      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\n<title>" +
-      settings.title + "</title>\n</head>\n\n\n<body>\n\n<p>" + (s.Contains(fsBold) ? "<b>" : "") +
+      "<meta name=\"GENERATOR\" content=\"" + note + "\">\n"
+      "<meta name=\"ProgId\" content=\"" + note + "\">\n"
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + (utf8 ? "utf-8" : "gb2312") +
+      "\">\n<title>" + text(Utf8ToPageText(settings.title, settings.charset)) + "</title>\n</head>\n\n\n<body>\n\n<p>" + (s.Contains(fsBold) ? "<b>" : "") +
       (s.Contains(fsItalic) ? "<i>" : "") + (s.Contains(fsUnderline) ? "<u>" : "") +
       (s.Contains(fsStrikeOut) ? "<strike>" : "") + "<font size=\"" +
-      std::to_string(HtmlFontSize(settings.font.size)) + "\" face=\"" + settings.font.face +
+      std::to_string(HtmlFontSize(settings.font.size)) + "\" face=\"" + attribute(Utf8ToPageText(settings.font.face, settings.charset)) +
       "\" color=\"#" + color + "\">");
   std::string tail = std::string("</font>") + (s.Contains(fsStrikeOut) ? "</strike>" : "") +
                      (s.Contains(fsUnderline) ? "</u>" : "") + (s.Contains(fsItalic) ? "</i>" : "") +
@@ -162,29 +241,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(page.compare(page.size() - tail.size(), tail.size(), tail) == 0,
         "the page ends with the fixed tail");
 
-  // Entries: one per line of the body, each prefix + L + middle + L + end,
-  // which fixes the length of L whatever bytes it holds.
+  // Entries: one per line of the list, each ending its own line of the page.
   const std::string prefix(EntryPrefix(settings.target));
   const std::string middle = "\"><font color=\"#" + color + "\"> ";
-  const std::string end = "</font></a></p>\r\n";
   std::string_view body(page);
   body = body.substr(head.size(), body.size() - head.size() - tail.size());
-  const std::vector<std::string> expected = SimpleLines(list);
-  TPageTextConverter converter;
-  for (const std::string& line : expected) {
-    const std::size_t lineEnd = body.find('\n');
-    Check(lineEnd != std::string_view::npos, "every entry ends its line");
-    const std::string_view entry = body.substr(0, lineEnd + 1);
-    body.remove_prefix(lineEnd + 1);
-    const std::size_t fixed = prefix.size() + middle.size() + end.size();
-    Check(entry.size() >= fixed && (entry.size() - fixed) % 2 == 0, "an entry has its fixed parts");
-    const std::size_t length = (entry.size() - fixed) / 2;
-    const std::string_view address = entry.substr(prefix.size(), length);
-    Check(entry.substr(0, prefix.size()) == prefix, "an entry starts with the target's prefix");
-    Check(entry.substr(prefix.size() + length, middle.size()) == middle, "an entry's middle");
-    Check(entry.substr(prefix.size() + length + middle.size(), length) == address,
-          "an entry shows its own address");
-    Check(address == converter.Convert(line), "an entry's address is its line");
+  TPageTextConverter converter(settings.charset);
+  for (const std::string& line : SimpleLines(list)) {
+    const std::string address(converter.Convert(line));
+    const std::string entry = prefix + attribute(address) + middle + text(address) + "</font></a></p>\r\n";
+    Check(body.starts_with(entry), "each line of the list is its entry, in order");
+    body.remove_prefix(entry.size());
   }
   Check(body.empty(), "one entry per line, nothing else");
   return 0;

@@ -13,6 +13,9 @@ std::vector<GoldenPage> GoldenPages() {
   allStyles.target = ltBlank;
   allStyles.font = {"Courier New", 12, {fsBold, fsItalic, fsUnderline, fsStrikeOut}, 0x00FF8000};
 
+  TLinkPageSettings allStylesUnescaped = allStyles;
+  allStylesUnescaped.escape = false;
+
   TLinkPageSettings italicUnderline;
   italicUnderline.title = R"(A "quoted" <title> & more)";
   italicUnderline.target = ltTop;
@@ -24,7 +27,11 @@ std::vector<GoldenPage> GoldenPages() {
       {"AllStylesBlankTargetEmptyTitle", "styles-blank.txt", "styles-blank.html", allStyles,
        {"--title", "", "--bold", "--italic", "--underline", "--strikeout", "--size", "12", "--face",
         "Courier New", "--color", "0080FF", "--target", "blank"}},
-      {"ItalicUnderlineTopTargetUnescapedTitle", "italic-underline.txt", "italic-underline.html",
+      {"AllStylesNoEscapeAsPagesOfOld", "styles-blank.txt", "styles-blank-no-escape.html",
+       allStylesUnescaped,
+       {"--no-escape", "--title", "", "--bold", "--italic", "--underline", "--strikeout", "--size",
+        "12", "--face", "Courier New", "--color", "0080FF", "--target", "blank"}},
+      {"ItalicUnderlineTopTargetEscapedTitle", "italic-underline.txt", "italic-underline.html",
        italicUnderline,
        {"--title", R"(A "quoted" <title> & more)", "--italic", "--underline", "--size", "36",
         "--face", "Arial", "--color", "efcdab", "--target", "top"}},

@@ -65,7 +65,7 @@ TEST_F(Generate, DropTypeAndStartWritesThePageAndOpensIt) {
   PressStart();
 
   linkpage::TLinkPageSettings settings;
-  settings.title = linkpage::Utf8ToPageText("我的链接 <&\">");
+  settings.title = "我的链接 <&\">";
   settings.target = linkpage::ltBlank;
   EXPECT_EQ(FileBytes(output), EnginePage(settings));
   EXPECT_EQ(opener_.targets, std::vector<std::string>{QFile::encodeName(output).toStdString()});
