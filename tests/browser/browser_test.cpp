@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "everyday_lists.h"
 #include "page_encoding.h"
 #include "page_writer.h"
 #include "run_process.h"
@@ -169,6 +171,115 @@ TEST(PageInBrowser, EscapedUtf8PagesReadBackAsTheListSaysThem) {
   const std::vector<std::string> read = ReadBackThroughTheDom(page, dir);
   ASSERT_EQ(read.size(), expected.size());
   for (std::size_t i = 0; i < read.size(); ++i) EXPECT_EQ(read[i], expected[i]) << "value " << i;
+}
+
+std::string PercentEncoded(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+    out += hex;
+  }
+  return out;
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(separator, at), text.size());
+    parts.emplace_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return parts;
+}
+
+// Every way of saving the everyday list, on a gb2312 page and on a UTF-8
+// page: each non-blank line is one link that goes where an anchor holding
+// exactly that line goes in the same page, and shows the line.
+TEST(PageInBrowser, EverySavedListReadsBackAsItsLines) {
+  TempDir dir;
+  const std::vector<std::string> lines = testsupport::EverydayLines();
+  struct Page {
+    std::string name;
+    bool finalLineEnd;
+  };
+  std::vector<Page> pages;
+  for (const auto& list : testsupport::SavedEverydayLists()) {
+    testsupport::WriteBytes(dir / (list.name + ".txt"), list.bytes);
+    for (const auto& charset : testsupport::EverydayPages()) {
+      const std::string page = list.name + "-" + charset.charsetOption + ".html";
+      const testsupport::ProcessResult written = testsupport::RunProcess(
+          {LINKPAGE_PROGRAM, "--charset", charset.charsetOption, (dir / (list.name + ".txt")).string(), "-o",
+           (dir / page).string()});
+      ASSERT_EQ(written.exitCode, 0) << written.err;
+      pages.push_back({page, list.finalLineEnd});
+    }
+  }
+
+  // One browser for all the pages: a frame each. For each page a line of
+  // values: its title, its links' resolved addresses and texts, and what
+  // each line of the list resolves to as the address of an anchor there.
+  std::string script = "var lines = [";
+  for (const std::string& line : lines) script += "decodeURIComponent('" + PercentEncoded(line) + "'),";
+  script += "];\nvar pages = [";
+  for (const Page& page : pages) script += "'" + page.name + "',";
+  script += R"js(];
+var out = [], loaded = 0;
+pages.forEach(function (name, i) {
+  var frame = document.createElement('iframe');
+  frame.onload = function () {
+    var d = frame.contentDocument, links = d.querySelectorAll('a'), r = [d.title, String(links.length)];
+    links.forEach(function (a) { r.push(a.href, a.textContent); });
+    lines.forEach(function (line) {
+      var a = d.createElement('a');
+      a.setAttribute('href', line);
+      r.push(a.href);
+    });
+    out[i] = r.map(encodeURIComponent).join(' ');
+    if (++loaded == pages.length) {
+      var pre = document.createElement('pre');
+      pre.id = 'read';
+      pre.textContent = out.join('\n');
+      document.body.appendChild(pre);
+    }
+  };
+  frame.src = name;
+  document.body.appendChild(frame);
+});
+)js";
+  testsupport::WriteBytes(dir / "reader.html",
+                          "<!doctype html><meta charset=\"utf-8\"><body><script>" + script + "</script>");
+  const std::string document = RenderedDocument((dir / "reader.html").string(), dir,
+                                                {"--allow-file-access-from-files", "--virtual-time-budget=30000"});
+  const std::size_t from = document.find("<pre id=\"read\">");
+  ASSERT_NE(from, std::string::npos) << "nothing read back:\n" << document;
+  const std::size_t begin = from + std::string_view("<pre id=\"read\">").size();
+  const std::vector<std::string> records = Split(document.substr(begin, document.find("</pre>", begin) - begin), '\n');
+  ASSERT_EQ(records.size(), pages.size());
+
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const std::string& name = pages[p].name;
+    std::vector<std::string> values;
+    for (const std::string& value : Split(records[p], ' ')) values.push_back(PercentDecoded(value));
+    ASSERT_GE(values.size(), 2U) << name;
+    EXPECT_EQ(values[0], "网页标题") << name << ": the title is the page's own, no script ran";
+    const std::size_t linkCount = std::stoul(values[1]);
+    ASSERT_EQ(values.size(), 2 + 2 * linkCount + lines.size()) << name;
+    // The list's blank line, and the read at the end of a list with a final
+    // line end, give empty links; every other link is a line.
+    EXPECT_EQ(linkCount, lines.size() + 1 + (pages[p].finalLineEnd ? 1 : 0)) << name;
+    std::size_t line = 0;
+    for (std::size_t k = 0; k < linkCount; ++k) {
+      const std::string& href = values[2 + 2 * k];
+      const std::string& text = values[3 + 2 * k];
+      if (text == " ") continue;
+      ASSERT_LT(line, lines.size()) << name << ": more links than lines";
+      EXPECT_EQ(text, " " + lines[line]) << name << ", line " << line;
+      EXPECT_EQ(href, values[2 + 2 * linkCount + line]) << name << ", line " << line << ": " << lines[line];
+      ++line;
+    }
+    EXPECT_EQ(line, lines.size()) << name;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Runs the built linkpage program as a user's script would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cli_test_support.h"
+#include "everyday_lists.h"
 #include "golden_pages.h"
 #include "run_process.h"
 #include "test_files.h"
@@ -37,6 +39,31 @@ TEST(LinkpageProgram, GoldenPagesToAFileAndToStandardOutput) {
     ASSERT_EQ(printed.exitCode, 0) << golden.name << ": " << printed.err;
     EXPECT_EQ(FirstDifference(expected, printed.out), "") << golden.name << " on standard output";
   }
+}
+
+// The same bytes on every system: the pages under tests/data are the Linux
+// program's.
+TEST(LinkpageProgram, EveryWayOfSavingAListGivesTheSamePage) {
+  TempDir dir;
+  for (const auto& list : testsupport::SavedEverydayLists()) {
+    WriteBytes(dir / "list.txt", list.bytes);
+    for (const auto& page : testsupport::EverydayPages()) {
+      const ProcessResult written =
+          Linkpage({"--charset", page.charsetOption, (dir / "list.txt").string(), "-o", (dir / "page.html").string()});
+      ASSERT_EQ(written.exitCode, 0) << list.name << ": " << written.err;
+      EXPECT_EQ(FirstDifference(testsupport::ExpectedEverydayPage(page, list), ReadBytes(dir / "page.html")), "")
+          << list.name << " as " << page.page;
+    }
+  }
+}
+
+TEST(LinkpageProgram, AUtf16ListOnStandardInput) {
+  const auto lists = testsupport::SavedEverydayLists();
+  const auto list = std::find_if(lists.begin(), lists.end(), [](const auto& l) { return l.name == "Utf16LeMarkCrLf"; });
+  ASSERT_NE(list, lists.end());
+  const ProcessResult printed = Linkpage({"-"}, list->bytes);
+  ASSERT_EQ(printed.exitCode, 0) << printed.err;
+  EXPECT_EQ(FirstDifference(testsupport::ExpectedEverydayPage(testsupport::EverydayPages()[0], *list), printed.out), "");
 }
 
 TEST(LinkpageProgram, DashReadsStandardInputAndWritesStandardOutput) {

@@ -34,6 +34,41 @@ TEST(HostileInputs, ATenMegabyteLineIsOneWholeEntry) {
   EXPECT_TRUE(EntriesOf(ReadBytes(dir / "page.html")) == Entry(line) + Entry("next"));
 }
 
+// UTF-16 lists cut short, with broken surrogates, or with nothing after the
+// mark: each gives its page, with U+FFFD for what cannot be a character.
+TEST(HostileInputs, BrokenUtf16ListsGiveWellFormedPages) {
+  using namespace std::string_literals;
+  const std::string fffd = "\xEF\xBF\xBD";
+  const std::string longLine(std::size_t{6} * 1024 * 1024, 'u');
+  std::string longUtf16 = "\xFF\xFE";
+  for (const char c : longLine) longUtf16 += {c, '\0'};
+  longUtf16 += "\r\0\n\0n\0"s;
+  const struct {
+    const char* name;
+    std::string list;
+    std::string entries;
+  } cases[] = {
+      {"OddByteCount", "\xFF\xFE" "a\0b"s, Entry("a" + fffd)},
+      {"OddByteCountBigEndian", "\xFE\xFF\0a\0"s, Entry("a" + fffd)},
+      {"LoneSurrogates", "\xFF\xFE\x00\xDC" "a\0\x3D\xD8"s, Entry(fffd + "a" + fffd)},
+      {"MarkAlone", "\xFF\xFE", Entry("")},
+      {"MarkThenZeroBytes", "\xFF\xFE\0\0\0\0\0"s, Entry("")},  // a zero ends the text of its line
+      {"Utf8MarkThenZeroBytes", "\xEF\xBB\xBF\0\0\0"s, Entry("")},
+      {"AUtf16LineOfManyMegabytes", longUtf16, Entry(longLine) + Entry("n")},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    WriteBytes(dir / "list.txt", c.list);
+    TSourceLineReader reader;
+    ASSERT_TRUE(reader.Open((dir / "list.txt").string()));
+    TLinkPageSettings settings;
+    settings.charset = TPageCharset::kUtf8;
+    const TWriteOutcome outcome = WriteLinkPage(reader, (dir / "page.html").string(), settings);
+    ASSERT_TRUE(outcome.Written()) << c.name << ": " << outcome.Message();
+    EXPECT_EQ(testsupport::FirstDifference(c.entries, EntriesOf(ReadBytes(dir / "page.html"))), "") << c.name;
+  }
+}
+
 TEST(HostileInputs, AListThatChangesWhileBeingReadGivesAWellFormedPage) {
   // The reader takes 256 KiB at a time: after the first line it holds the
   // first block, and the file is then cut or extended behind it.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "everyday_lists.h"
 #include "golden_pages.h"
 #include "platform_files.h"
 #include "page_writer.h"
@@ -16,6 +17,7 @@ using namespace linkpage;
 using testsupport::DataPath;
 using testsupport::FirstDifference;
 using testsupport::EntriesOf;
+using testsupport::ExpectedEverydayPage;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::WriteBytes;
@@ -40,6 +42,21 @@ TEST(WriteLinkPage, GoldenPagesInBothFlushModes) {
       ASSERT_TRUE(outcome.Written()) << golden.name << ": " << outcome.Message();
       EXPECT_EQ(FirstDifference(expected, ReadBytes(dir / "page.html")), "")
           << golden.name << (mode == TFlushMode::kAtEnd ? " (buffered)" : "");
+    }
+  }
+}
+
+TEST(WriteLinkPage, EveryWayOfSavingAListGivesTheSamePage) {
+  TempDir dir;
+  for (const auto& list : testsupport::SavedEverydayLists()) {
+    WriteBytes(dir / "list.txt", list.bytes);
+    for (const auto& page : testsupport::EverydayPages()) {
+      TLinkPageSettings settings;
+      settings.charset = page.charset;
+      const TWriteOutcome outcome = WritePage((dir / "list.txt").string(), (dir / "page.html").string(), settings);
+      ASSERT_TRUE(outcome.Written()) << list.name << ": " << outcome.Message();
+      EXPECT_EQ(FirstDifference(ExpectedEverydayPage(page, list), ReadBytes(dir / "page.html")), "")
+          << list.name << " as " << page.page;
     }
   }
 }
