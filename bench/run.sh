@@ -47,7 +47,7 @@ command -v awk >/dev/null || die "awk is needed"
 cd "$out"
 cleanup() {
   if [ "$keep" != 1 ]; then
-    rm -f list.txt list10.txt page.html flush.html awk.html perl.html copy.html dd.html mem.html
+    rm -f list.txt list16.txt list10.txt page.html page16.html flush.html awk.html perl.html copy.html dd.html mem.html
   fi
 }
 trap cleanup EXIT
@@ -58,6 +58,9 @@ note "generating $count addresses"
 read -r lines bytes long longest < <(awk '{ n = length($0); b += n + 1; if (n > 99) l++; if (n > m) m = n }
                                           END { print NR, b, l + 0, m }' list.txt)
 listSum=$(sha256sum list.txt | cut -c1-16)
+# The same addresses as Notepad's "Unicode" saves them: UTF-16 LE with a mark.
+{ printf '\377\376'; iconv -f UTF-8 -t UTF-16LE list.txt; } >list16.txt
+bytes16=$(stat -c %s list16.txt)
 
 # --- The commands ---
 # Each one-liner writes the page the default settings give: the fixed head with
@@ -78,20 +81,21 @@ EOF
 # passing through the program's memory; dd with 1 MiB blocks shows the cost of
 # a copy that reads and writes through its own buffer, as any page writer must.
 LINKPAGE_CMD="$bin/linkpage list.txt -o page.html"
+UTF16_CMD="$bin/linkpage list16.txt -o page16.html"
 FLUSH_CMD="$bin/bench-flushing-page list.txt flush.html"
 CP_CMD="cp page.html copy.html"
 DD_CMD="dd if=page.html of=dd.html bs=1M status=none"
 
 # Names, commands and the file each one writes, in table order.
 names=("linkpage (buffered)" "engine, flushing each line" "awk one-liner" "perl one-liner"
-       "cp of the page (floor)" "dd of the page, 1 MiB blocks")
-commands=("$LINKPAGE_CMD" "$FLUSH_CMD" "$AWK_CMD" "$PERL_CMD" "$CP_CMD" "$DD_CMD")
-outputs=(page.html flush.html awk.html perl.html copy.html dd.html)
+       "linkpage, UTF-16 list" "cp of the page (floor)" "dd of the page, 1 MiB blocks")
+commands=("$LINKPAGE_CMD" "$FLUSH_CMD" "$AWK_CMD" "$PERL_CMD" "$UTF16_CMD" "$CP_CMD" "$DD_CMD")
+outputs=(page.html flush.html awk.html perl.html page16.html copy.html dd.html)
 
 # --- Same bytes, or no timing at all ---
 note "checking that every command writes the same page"
 sh -c "$LINKPAGE_CMD" || die "linkpage failed"
-for i in 1 2 3; do
+for i in 1 2 3 4; do
   rm -f "${outputs[$i]}"
   sh -c "${commands[$i]}" || die "${names[$i]} failed"
   cmp "${outputs[$i]}" page.html >&2 || die "${names[$i]}: its page differs from linkpage's"
@@ -153,6 +157,11 @@ rss1=$(maxRss list.txt)
 bytes10=$(stat -c %s list10.txt)
 rss10=$(maxRss list10.txt)
 rm -f list10.txt
+rss16=$(maxRss list16.txt)
+# Ten times the list as UTF-16, made on the fly: no disk needed.
+rss16x10=$("$bin/bench-addresses" $((count * 10)) | { printf '\377\376'; iconv -f UTF-8 -t UTF-16LE; } |
+  /usr/bin/time -v "$bin/linkpage" - -o /dev/null 2>&1 >/dev/null |
+  awk -F': ' '/Maximum resident set size/ { print $2 }')
 
 # --- Streaming at scale: the list repeated to about 100 MB and about 1 GB,
 # fed through a pipe and written to /dev/null, so no disk is needed ---
@@ -168,7 +177,7 @@ rss100=$(repeatedRss "$copies100")
 rss1g=$(repeatedRss "$copies1g")
 
 # --- Report ---
-export RSS1=$rss1 RSS10=$rss10 RSS100=$rss100 RSS1G=$rss1g
+export RSS1=$rss1 RSS10=$rss10 RSS100=$rss100 RSS1G=$rss1g RSS16=$rss16 RSS16X10=$rss16x10
 cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 fs=$(findmnt -n -o FSTYPE -T "$out" 2>/dev/null || stat -f -c %T "$out")
 awkName=$(basename "$(readlink -f "$(command -v awk)")")
@@ -193,6 +202,8 @@ awkName=$(basename "$(readlink -f "$(command -v awk)")")
   echo "|---|---:|---:|"
   echo "| 1x | $bytes bytes | $rss1 kB |"
   echo "| 10x | $bytes10 bytes | $rss10 kB |"
+  echo "| 1x as UTF-16 | $bytes16 bytes | $rss16 kB |"
+  echo "| 10x as UTF-16, piped | about $((bytes16 * 10)) bytes | $rss16x10 kB |"
   echo "| list x $copies100, piped | $((bytes * copies100)) bytes | $rss100 kB |"
   echo "| list x $copies1g, piped | $((bytes * copies1g)) bytes | $rss1g kB |"
   echo
@@ -207,6 +218,9 @@ awkName=$(basename "$(readlink -f "$(command -v awk)")")
       my ($r1, $r10, $r100, $r1g) = @ENV{qw(RSS1 RSS10 RSS100 RSS1G)};
       my $memSame = abs($r10 - $r1) <= 0.02 * $r1;
       my $scaleSame = abs($r1g - $r100) <= 4096;
+      my $utf16 = $t{"linkpage, UTF-16 list"} / $lp;
+      my ($s1, $s10) = @ENV{qw(RSS16 RSS16X10)};
+      my $mem16Same = abs($s10 - $s1) <= 0.02 * $s1 + 512;
       printf "Targets:\n";
       printf "- buffered at least 3x faster than the fastest one-liner: %.2fx, %s\n",
         $speedup, $speedup >= 3 ? "met" : "NOT met";
@@ -216,5 +230,9 @@ awkName=$(basename "$(readlink -f "$(command -v awk)")")
         $r1, $r10, $memSame ? "met" : "NOT met";
       printf "- peak memory for about 1 GB within a few MB of about 100 MB: %s kB and %s kB, %s\n",
         $r100, $r1g, $scaleSame ? "met" : "NOT met";
+      printf "- the UTF-16 list within 1.5x the time of the UTF-8 list: %.2fx, %s\n",
+        $utf16, $utf16 <= 1.5 ? "met" : "NOT met";
+      printf "- peak memory the same for 1x and 10x the UTF-16 list: %s kB and %s kB, %s\n",
+        $s1, $s10, $mem16Same ? "met" : "NOT met";
     }' "$timings"
 } | tee "$out/table.md"

@@ -9,10 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "everyday_lists.h"
 #include "main_window.h"
 #include "page_encoding.h"
 #include "page_writer.h"
 #include "source_reader.h"
+#include "test_files.h"
 #include "window_test_support.h"
 
 namespace {
@@ -73,6 +75,22 @@ TEST_F(Generate, DropTypeAndStartWritesThePageAndOpensIt) {
   EXPECT_TRUE(dialogs_.fileDialogs.empty());
   EXPECT_TRUE(dialogs_.messages.empty());
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor is taken away";
+}
+
+// Notepad's "Unicode": the window writes the page the command line writes.
+TEST_F(Generate, AUtf16ListDroppedGivesTheCommandLinesPage) {
+  for (const auto& list : testsupport::SavedEverydayLists()) {
+    if (!list.name.starts_with("Utf16")) continue;
+    SCOPED_TRACE(list.name);
+    WriteFile(source_, list.bytes);
+    const QString output = source_ + QStringLiteral(".html");
+    ASSERT_TRUE(DropFiles(&form_, {source_}));
+    ASSERT_EQ(Edit("SaveEdit")->text(), output);
+    PressStart();
+    EXPECT_EQ(testsupport::FirstDifference(
+                  testsupport::ExpectedEverydayPage(testsupport::EverydayPages()[0], list), FileBytes(output)),
+              "");
+  }
 }
 
 TEST_F(Generate, AnEmptyOutputFieldAsksForTheOutput) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "everyday_lists.h"
 #include "main_form.h"
 #include "resource.h"
 #include "shell_open.h"
@@ -255,6 +256,25 @@ TEST_F(WindowsWindow, ADropTakesTheFirstFileWholeThroughTheSourceRule) {
     ::SendMessageW(form_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(Drop(c.files)), 0);
     EXPECT_EQ(Text(OpenEdit), Utf8FromWide(c.source)) << c.name;
     EXPECT_EQ(Text(SaveEdit), c.source.empty() ? "" : Utf8FromWide(c.source) + ".html") << c.name;
+  }
+}
+
+// Notepad's "Unicode": the window writes the page the command line writes.
+TEST_F(WindowsWindow, AUtf16ListDroppedGivesTheCommandLinesPage) {
+  TempDir dir;
+  const std::string folder = Utf8(dir.path()) + "\\链接 列表";
+  std::filesystem::create_directory(PathFromUtf8(folder));
+  const std::string source = folder + "\\列表.txt";
+  for (const auto& list : testsupport::SavedEverydayLists()) {
+    if (!list.name.starts_with("Utf16")) continue;
+    WriteBytes(PathFromUtf8(source), list.bytes);
+    ::SendMessageW(form_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(Drop({WideFromUtf8(source)})), 0);
+    ASSERT_EQ(Text(SaveEdit), source + ".html") << list.name;
+    Click(Button4);
+    EXPECT_EQ(testsupport::FirstDifference(testsupport::ExpectedEverydayPage(testsupport::EverydayPages()[0], list),
+                                           ReadBytes(PathFromUtf8(source + ".html"))),
+              "")
+        << list.name;
   }
 }
 
