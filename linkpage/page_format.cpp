@@ -1,5 +1,9 @@
 #include "page_format.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "page_encoding.h"
 
 namespace linkpage {
@@ -16,33 +20,63 @@ constexpr std::string_view kGeneratorNoteUtf8 =
 
 constexpr std::string_view kEntryEnd = "</font></a></p>";
 
-// The characters that end or open markup where the text lands.
-constexpr std::string_view kTextSpecials = "&<>";
-constexpr std::string_view kAttributeSpecials = "&<>\"";
 
-// `text` with each of `specials` written as its entity reference.
-void AppendEscaped(std::string& out, std::string_view text, std::string_view specials) {
-  for (std::size_t at = text.find_first_of(specials); at != std::string_view::npos;
-       at = text.find_first_of(specials)) {
-    out.append(text.substr(0, at));
-    switch (text[at]) {
-      case '&': out.append("&amp;"); break;
-      case '<': out.append("&lt;"); break;
-      case '>': out.append("&gt;"); break;
-      default: out.append("&quot;"); break;
+// Where the first of & < > " is in `text`, or npos. Most lines hold none, and
+// this look is all the escaping costs them, so it goes a word at a time: '"'
+// and '&' differ only in bit 2, '<' and '>' only in bit 1, so two comparisons
+// find all four. The lowest zero byte that the classic test marks is exact.
+std::size_t FindSpecial(std::string_view text, std::size_t from = 0) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  auto zeroBytes = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+  const char* const data = text.data();
+  std::size_t at = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; at + 8 <= text.size(); at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, data + at, sizeof word);
+      const std::uint64_t found =
+          zeroBytes((word | 0x04 * kOnes) ^ (0x26 * kOnes)) | zeroBytes((word | 0x02 * kOnes) ^ (0x3E * kOnes));
+      if (found != 0) return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
     }
-    text.remove_prefix(at + 1);
   }
-  out.append(text);
+  for (; at < text.size(); ++at) {
+    const char c = data[at];
+    if (c == '&' || c == '<' || c == '>' || c == '"') return at;
+  }
+  return std::string_view::npos;
+}
+
+// `text` with & < > written as entity references, and '"' too when `quote`;
+// true when it held any of the four.
+bool AppendEscaped(std::string& out, std::string_view text, bool quote) {
+  std::size_t run = 0;  // start of the bytes not yet appended
+  bool found = false;
+  for (std::size_t at = FindSpecial(text); at != std::string_view::npos; at = FindSpecial(text, at + 1)) {
+    found = true;
+    std::string_view entity;
+    switch (text[at]) {
+      case '&': entity = "&amp;"; break;
+      case '<': entity = "&lt;"; break;
+      case '>': entity = "&gt;"; break;
+      default:
+        if (!quote) continue;
+        entity = "&quot;";
+        break;
+    }
+    out.append(text.substr(run, at - run)).append(entity);
+    run = at + 1;
+  }
+  out.append(text.substr(run));
+  return found;
 }
 
 }  // namespace
 
-std::string_view TPageFormat::Escaped(std::string_view text, std::string_view specials,
-                                      std::string& buffer) const {
-  if (!escape_ || text.find_first_of(specials) == std::string_view::npos) return text;
+std::string_view TPageFormat::Escaped(std::string_view text, bool attribute, std::string& buffer) const {
+  if (!escape_ || FindSpecial(text) == std::string_view::npos) return text;
   buffer.clear();
-  AppendEscaped(buffer, text, specials);
+  AppendEscaped(buffer, text, attribute);
   return buffer;
 }
 
@@ -63,7 +97,7 @@ TPageFormat::TPageFormat(const TLinkPageSettings& settings)
       .append(utf8 ? "utf-8" : "gb2312")
       .append("\">\n");
   const std::string title = Utf8ToPageText(settings.title, settings.charset);
-  head_.append("<title>").append(Escaped(title, kTextSpecials, buffer)).append("</title>\n");
+  head_.append("<title>").append(Escaped(title, /*attribute=*/false, buffer)).append("</title>\n");
   head_.append("</head>\n\n\n<body>\n\n<p>");
   if (styles.Contains(fsBold)) head_.append("<b>");
   if (styles.Contains(fsItalic)) head_.append("<i>");
@@ -71,7 +105,7 @@ TPageFormat::TPageFormat(const TLinkPageSettings& settings)
   if (styles.Contains(fsStrikeOut)) head_.append("<strike>");
   head_.append("<font size=\"").append(std::to_string(HtmlFontSize(font.size)));
   const std::string face = Utf8ToPageText(font.face, settings.charset);
-  head_.append("\" face=\"").append(Escaped(face, kAttributeSpecials, buffer));
+  head_.append("\" face=\"").append(Escaped(face, /*attribute=*/true, buffer));
   head_.append("\" color=\"#").append(color).append("\">");
 
   entryMiddle_.append("\"><font color=\"#").append(color).append("\"> ");
@@ -87,13 +121,20 @@ TPageFormat::TPageFormat(const TLinkPageSettings& settings)
 
 void TPageFormat::WriteHead(TPageOutput& out) const { out.Put(head_); }
 
-void TPageFormat::WriteEntry(TPageOutput& out, std::string_view address) {
-  if (!escape_) {
+void TPageFormat::WriteEntry(TPageOutput& out, std::string_view address, bool mayHoldMarkup) {
+  escapedAddress_.clear();
+  if (!escape_ || !mayHoldMarkup || !AppendEscaped(escapedAddress_, address, /*quote=*/true)) {
     out.PutLine({entryPrefix_, address, entryMiddle_, address, kEntryEnd});
     return;
   }
-  out.PutLine({entryPrefix_, Escaped(address, kAttributeSpecials, escapedAddress_), entryMiddle_,
-               Escaped(address, kTextSpecials, escapedText_), kEntryEnd});
+  // Without a '"' the text escapes to the same bytes as the address.
+  std::string_view text = escapedAddress_;
+  if (address.find('"') != std::string_view::npos) {
+    escapedText_.clear();
+    AppendEscaped(escapedText_, address, /*quote=*/false);
+    text = escapedText_;
+  }
+  out.PutLine({entryPrefix_, escapedAddress_, entryMiddle_, text, kEntryEnd});
 }
 
 void TPageFormat::WriteTail(TPageOutput& out) const { out.Put(tail_); }

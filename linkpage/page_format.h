@@ -23,14 +23,16 @@ class TPageFormat {
   void WriteHead(TPageOutput& out) const;
   // One link: the address is both the link target and, after a space, its
   // text. The address holds no line feed (a source line never does).
-  void WriteEntry(TPageOutput& out, std::string_view address);
+  // `mayHoldMarkup` false says that it holds none of & < > ", as the reader
+  // knows of most lines, which then need no look for them.
+  void WriteEntry(TPageOutput& out, std::string_view address, bool mayHoldMarkup = true);
   // Closes the page font and the style tags, then body and html.
   void WriteTail(TPageOutput& out) const;
 
  private:
   // `text` itself when nothing in it needs escaping, else its escaped form
-  // in `buffer`.
-  std::string_view Escaped(std::string_view text, std::string_view specials, std::string& buffer) const;
+  // in `buffer`; '"' is escaped only in an attribute.
+  std::string_view Escaped(std::string_view text, bool attribute, std::string& buffer) const;
 
   std::string head_;
   std::string_view entryPrefix_;

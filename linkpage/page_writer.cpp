@@ -48,7 +48,9 @@ TWriteOutcome WritePage(TSourceLineReader& reader, TNativeFile& output,
   while (!reader.Eof() && !out.Error()) {
     reader.ReadLine();
     if (reader.Error()) break;
-    format.WriteEntry(out, reader.LineIsAscii() ? reader.Line() : converter.Convert(reader.Line()));
+    // Converting to or from GB18030 neither adds nor removes any of & < > ".
+    format.WriteEntry(out, reader.LineIsAscii() ? reader.Line() : converter.Convert(reader.Line()),
+                      reader.LineMayHoldMarkup());
   }
   if (!reader.Error()) format.WriteTail(out);
   out.Flush();

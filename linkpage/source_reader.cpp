@@ -96,6 +96,7 @@ std::size_t TSourceLineReader::ReadBlock() {
 bool TSourceLineReader::Refill() {
   begin_ = end_ = 0;
   nextLf_ = nextCr_ = kUnknown;
+  for (std::size_t& next : nextMarkup_) next = kUnknown;
   crRunStart_ = crRunEnd_ = 0;
   if (textEnded_) return false;
   std::size_t got = 0;
@@ -130,10 +131,22 @@ std::size_t TSourceLineReader::CrRunEnd(std::size_t cr) {
   return after;
 }
 
+// Each of the four is looked for once per block, with the system's fast
+// search, not once per line.
+bool TSourceLineReader::MarkupBefore(std::size_t lineEnd) {
+  static constexpr char kMarkup[] = {'&', '<', '>', '"'};
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (Next(kMarkup[i], nextMarkup_[i]) < lineEnd) return true;
+  }
+  return false;
+}
+
 void TSourceLineReader::SetLine(std::string_view raw, bool fromBlock) {
   if (!fromBlock || blockHasZero_) raw = raw.substr(0, raw.find('\0'));
   line_ = raw;
   lineIsAscii_ = (fromBlock && blockIsAscii_) || IsAscii(raw);
+  // A line from the block has been looked at already; any other may hold anything.
+  if (!fromBlock) lineMayHoldMarkup_ = true;
 }
 
 void TSourceLineReader::ReadLine() {
@@ -210,6 +223,7 @@ void TSourceLineReader::ReadLine() {
       continue;
     }
     const std::size_t length = lineEnd - begin_;
+    lineMayHoldMarkup_ = spans || MarkupBefore(lineEnd);
     begin_ = resume;
     std::string_view raw(start, length);
     if (spans) {

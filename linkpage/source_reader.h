@@ -49,6 +49,9 @@ class TSourceLineReader {
   std::string_view Line() const { return line_; }
   // True when the current line holds only ASCII bytes.
   bool LineIsAscii() const { return lineIsAscii_; }
+  // False when the current line certainly holds none of & < > ", the bytes
+  // that a page escapes: most lines need no look of their own for them.
+  bool LineMayHoldMarkup() const { return lineMayHoldMarkup_; }
   // What the list's first bytes said, once the first line has been read.
   TSourceEncoding Encoding() const { return encoding_; }
   const std::string& Path() const { return path_; }
@@ -62,6 +65,7 @@ class TSourceLineReader {
   std::size_t Next(char c, std::size_t& cached);
   std::size_t CrRunEnd(std::size_t cr);
   void SetLine(std::string_view raw, bool fromBlock);
+  bool MarkupBefore(std::size_t lineEnd);
 
   TNativeFile file_;
   std::string path_;
@@ -77,6 +81,7 @@ class TSourceLineReader {
   // last run of CRs looked at: each found once per block, not once per line.
   std::size_t nextLf_ = 0;
   std::size_t nextCr_ = 0;
+  std::size_t nextMarkup_[4] = {};  // & < > "
   std::size_t crRunStart_ = 0;
   std::size_t crRunEnd_ = 0;
   // CRs that ended the last block: what follows decides whether they end one
@@ -92,6 +97,7 @@ class TSourceLineReader {
   std::string carry_;  // a line that spans buffer refills
   std::string_view line_;
   bool lineIsAscii_ = true;
+  bool lineMayHoldMarkup_ = true;
 };
 
 }  // namespace linkpage
