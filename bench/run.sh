@@ -47,7 +47,7 @@ command -v awk >/dev/null || die "awk is needed"
 cd "$out"
 cleanup() {
   if [ "$keep" != 1 ]; then
-    rm -f list.txt list16.txt list10.txt page.html page16.html flush.html awk.html perl.html copy.html dd.html mem.html
+    rm -f list.txt list16.txt list10.txt page.html page16.html plain.html flush.html awk.html perl.html copy.html dd.html mem.html
   fi
 }
 trap cleanup EXIT
@@ -82,23 +82,27 @@ EOF
 # a copy that reads and writes through its own buffer, as any page writer must.
 LINKPAGE_CMD="$bin/linkpage list.txt -o page.html"
 UTF16_CMD="$bin/linkpage list16.txt -o page16.html"
+NOESCAPE_CMD="$bin/linkpage --no-escape list.txt -o plain.html"
 FLUSH_CMD="$bin/bench-flushing-page list.txt flush.html"
 CP_CMD="cp page.html copy.html"
 DD_CMD="dd if=page.html of=dd.html bs=1M status=none"
 
 # Names, commands and the file each one writes, in table order.
 names=("linkpage (buffered)" "engine, flushing each line" "awk one-liner" "perl one-liner"
-       "linkpage, UTF-16 list" "cp of the page (floor)" "dd of the page, 1 MiB blocks")
-commands=("$LINKPAGE_CMD" "$FLUSH_CMD" "$AWK_CMD" "$PERL_CMD" "$UTF16_CMD" "$CP_CMD" "$DD_CMD")
-outputs=(page.html flush.html awk.html perl.html page16.html copy.html dd.html)
+       "linkpage, UTF-16 list" "linkpage --no-escape" "cp of the page (floor)" "dd of the page, 1 MiB blocks")
+commands=("$LINKPAGE_CMD" "$FLUSH_CMD" "$AWK_CMD" "$PERL_CMD" "$UTF16_CMD" "$NOESCAPE_CMD" "$CP_CMD" "$DD_CMD")
+outputs=(page.html flush.html awk.html perl.html page16.html plain.html copy.html dd.html)
+# The one-liners write every byte as it stands, as linkpage --no-escape does.
+same=(page.html page.html plain.html plain.html page.html plain.html)
 
 # --- Same bytes, or no timing at all ---
 note "checking that every command writes the same page"
 sh -c "$LINKPAGE_CMD" || die "linkpage failed"
+sh -c "$NOESCAPE_CMD" || die "linkpage --no-escape failed"
 for i in 1 2 3 4; do
   rm -f "${outputs[$i]}"
   sh -c "${commands[$i]}" || die "${names[$i]} failed"
-  cmp "${outputs[$i]}" page.html >&2 || die "${names[$i]}: its page differs from linkpage's"
+  cmp "${outputs[$i]}" "${same[$i]}" >&2 || die "${names[$i]}: its page differs from linkpage's"
 done
 pageBytes=$(stat -c %s page.html)
 
@@ -190,7 +194,7 @@ awkName=$(basename "$(readlink -f "$(command -v awk)")")
             print "|---|---:|---:|---:|---:|---:|---:|" }
     push @rows, [@F];
     $cp = $F[1] if $F[0] =~ /^cp /;
-    $lp = $F[1] if $F[0] =~ /^linkpage/;
+    $lp = $F[1] if $F[0] eq "linkpage (buffered)";
     END {
       for (@rows) {
         printf "| %s | %.1f | %.1f ± %.1f | %.1f | %s | %.2f | %.2f× |\n",
