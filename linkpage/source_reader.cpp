@@ -43,19 +43,16 @@ void TSourceLineReader::OpenStandardInput() {
 // The list's first bytes, after a read that gave `got` of them: drops a
 // byte-order mark and sets up what the rest of the list needs.
 std::size_t TSourceLineReader::TakeMark(std::size_t got) {
+  markTaken_ = true;
   TByteOrder order;
   if (StartsWith(buffer_, got, "\xEF\xBB\xBF")) {
-    encoding_ = TSourceEncoding::kBytes;
     std::memmove(buffer_.data(), buffer_.data() + 3, got - 3);
     return got - 3;
   } else if (StartsWith(buffer_, got, "\xFF\xFE")) {
-    encoding_ = TSourceEncoding::kUtf16Le;
     order = TByteOrder::kLittleEndian;
   } else if (StartsWith(buffer_, got, "\xFE\xFF")) {
-    encoding_ = TSourceEncoding::kUtf16Be;
     order = TByteOrder::kBigEndian;
   } else {
-    encoding_ = TSourceEncoding::kBytes;
     return got;
   }
   decoder_ = std::make_unique<TUtf16Decoder>(order);
@@ -70,7 +67,7 @@ std::size_t TSourceLineReader::TakeMark(std::size_t got) {
 // Puts the next text into buffer_ and returns its size, which may be zero
 // while the input goes on (a pipe handing over one byte of a UTF-16 unit).
 std::size_t TSourceLineReader::ReadBlock() {
-  if (encoding_ == TSourceEncoding::kUnknown) {
+  if (!markTaken_) {
     // A pipe may hand over the mark one byte at a time.
     std::size_t got = 0;
     while (got < kLongestMark) {

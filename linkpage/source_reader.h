@@ -22,8 +22,6 @@
 
 namespace linkpage {
 
-enum class TSourceEncoding : std::uint8_t { kUnknown, kBytes, kUtf16Le, kUtf16Be };
-
 class TUtf16Decoder;
 
 class TSourceLineReader {
@@ -52,8 +50,6 @@ class TSourceLineReader {
   // False when the current line certainly holds none of & < > ", the bytes
   // that a page escapes: most lines need no look of their own for them.
   bool LineMayHoldMarkup() const { return lineMayHoldMarkup_; }
-  // What the list's first bytes said, once the first line has been read.
-  TSourceEncoding Encoding() const { return encoding_; }
   const std::string& Path() const { return path_; }
   const TNativeFile& File() const { return file_; }
   void Close() { file_.Close(); }
@@ -69,8 +65,8 @@ class TSourceLineReader {
 
   TNativeFile file_;
   std::string path_;
-  TSourceEncoding encoding_ = TSourceEncoding::kUnknown;
-  std::unique_ptr<TUtf16Decoder> decoder_;
+  bool markTaken_ = false;  // the first bytes were looked at for a byte-order mark
+  std::unique_ptr<TUtf16Decoder> decoder_;  // for a UTF-16 list only
   std::vector<char> raw_;     // a UTF-16 list's bytes, on their way to buffer_
   std::vector<char> buffer_;  // the text being split into lines
   std::size_t begin_ = 0;     // unread text is [begin_, end_)

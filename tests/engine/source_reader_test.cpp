@@ -34,14 +34,7 @@ struct ReaderCase {
 
 // A list as UTF-16 with its mark, in either byte order.
 std::string Utf16(std::u16string_view text, bool bigEndian = false) {
-  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-  for (const char16_t unit : text) {
-    const char high = static_cast<char>(unit >> 8);
-    const char low = static_cast<char>(unit & 0xFF);
-    bytes += bigEndian ? high : low;
-    bytes += bigEndian ? low : high;
-  }
-  return bytes;
+  return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") + testsupport::Utf16Bytes(text, bigEndian);
 }
 
 std::vector<ReaderCase> ReaderCases() {

@@ -26,17 +26,6 @@ std::u16string Utf16Of(std::string_view utf8) {
   return out;
 }
 
-std::string Utf16Bytes(std::string_view utf8, bool bigEndian) {
-  std::string bytes;
-  for (const char16_t unit : Utf16Of(utf8)) {
-    const char high = static_cast<char>(unit >> 8);
-    const char low = static_cast<char>(unit & 0xFF);
-    bytes += bigEndian ? high : low;
-    bytes += bigEndian ? low : high;
-  }
-  return bytes;
-}
-
 }  // namespace
 
 std::vector<std::string> EverydayLines() {
@@ -80,8 +69,8 @@ std::vector<SavedList> SavedEverydayLists() {
     auto encode = [&](std::string_view utf8) {
       switch (encoding.kind) {
         case 1: return linkpage::Utf8ToPageText(utf8, linkpage::TPageCharset::kGb2312);
-        case 2: return Utf16Bytes(utf8, false);
-        case 3: return Utf16Bytes(utf8, true);
+        case 2: return Utf16Bytes(Utf16Of(utf8), false);
+        case 3: return Utf16Bytes(Utf16Of(utf8), true);
         default: return std::string(utf8);
       }
     };

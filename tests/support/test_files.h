@@ -15,6 +15,9 @@ void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 std::string Utf8(const std::filesystem::path& path);
 std::filesystem::path PathFromUtf8(std::string_view utf8);
 
+// UTF-16 units as a file holds them, without a mark.
+std::string Utf16Bytes(std::u16string_view units, bool bigEndian);
+
 // The golden files under tests/data.
 std::filesystem::path DataPath(std::string_view name);
 
