@@ -70,7 +70,16 @@ void GeneratePage(TMainWindowControls& window) {
     window.ShowWarning(WriteFailureText(outcome));
     return;
   }
-  window.ShellOpen(window.OutputText());
+  const std::string page = window.OutputText();
+  if (const std::error_code refused = window.ShellOpen(page)) {
+    window.ShowWarning(OpenFailureText(page, refused, true));
+  }
+}
+
+void OpenContact(TMainWindowControls& window, const std::string& address) {
+  if (const std::error_code refused = window.ShellOpen(address)) {
+    window.ShowWarning(OpenFailureText(address, refused, false));
+  }
 }
 
 int TypeAheadPosition(std::string_view typed) {

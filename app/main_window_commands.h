@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "link_page_settings.h"
 #include "page_font.h"
@@ -49,8 +50,9 @@ class TMainWindowControls {
   virtual void ShowWarning(const std::string& text) = 0;
   // The wait cursor over the whole program, on or off.
   virtual void SetWaitCursor(bool on) = 0;
-  // The desktop's program for `target`, with the window as owner.
-  virtual void ShellOpen(const std::string& target) = 0;
+  // The desktop's program for `target`, with the window as owner; the
+  // desktop's refusal, or nothing when it took the target.
+  virtual std::error_code ShellOpen(const std::string& target) = 0;
 };
 
 // A name chosen in the source dialog or dropped on the window: when the source
@@ -64,8 +66,13 @@ linkpage::TLinkPageSettings GatherSettings(const TMainWindowControls& window);
 // the command ends; without an output name the output dialog opens, and
 // cancelling it ends the command. Otherwise the page is written, under the
 // wait cursor, and opened with the shell; a page that could not be written is
-// reported, naming the file and the reason, and nothing is opened.
+// reported, naming the file and the reason, and nothing is opened. A page
+// that the shell would not open is reported too, as written but not opened.
 void GeneratePage(TMainWindowControls& window);
+
+// A contact address (Label5's mailto: or Label6's home page) opened with the
+// shell; a refusal is reported, naming the address and the reason.
+void OpenContact(TMainWindowControls& window, const std::string& address);
 
 // The mail address of Label5 as the shell is given it.
 std::string MailtoAddress(std::string_view address);

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "shell_open.h"
+
 namespace {
 
 std::string Reason(const std::error_code& reason) {
@@ -11,6 +13,14 @@ std::string Reason(const std::error_code& reason) {
         return "输出文件就是源文件";
       case linkpage::TFileError::kNotRegularFile:
         return "不是普通文件";
+    }
+  }
+  if (reason.category() == shell::OpenErrorCategory()) {
+    switch (static_cast<shell::TOpenError>(reason.value())) {
+      case shell::TOpenError::kNoOpener:
+        return "找不到打开它的程序 xdg-open";
+      case shell::TOpenError::kNoAssociation:
+        return "没有与之关联的程序";
     }
   }
   using std::errc;
@@ -50,6 +60,11 @@ std::string WriteFailureText(const linkpage::TWriteOutcome& outcome) {
   const bool source = outcome.status == linkpage::TWriteOutcome::wsSourceFailed;
   return std::string(source ? "无法读取源文件“" : "无法写入网页文件“") + outcome.file + "”：" +
          Reason(outcome.reason) + "。";
+}
+
+std::string OpenFailureText(const std::string& target, const std::error_code& reason, bool written) {
+  return (written ? "网页文件“" + target + "”已写好，但无法打开：" : "无法打开“" + target + "”：") +
+         Reason(reason) + "。";
 }
 
 std::string ApplicationTitle(std::string_view programFileName) {

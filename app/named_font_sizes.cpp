@@ -1,6 +1,7 @@
 #include "named_font_sizes.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -21,4 +22,13 @@ std::optional<double> PointsOfNamedSize(std::string_view name) {
   const auto* found = std::ranges::find(kNamedSizes, name, &TNamedFontSize::name);
   if (found == std::ranges::end(kNamedSizes)) return std::nullopt;
   return found->points;
+}
+
+std::optional<double> PointsOfSizeText(std::string_view text) {
+  if (const std::optional<double> named = PointsOfNamedSize(text)) return named;
+  double points = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, points, std::chars_format::fixed);
+  if (error != std::errc() || stop != end || !(points >= kMinPoints && points <= kMaxPoints)) return std::nullopt;
+  return points;
 }

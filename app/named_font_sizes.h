@@ -18,3 +18,12 @@ std::span<const TNamedFontSize> NamedFontSizes();
 // The points of the size named exactly `name` (UTF-8); nothing for any other
 // text. Trimming what was typed is the caller's part, as it is for numbers.
 std::optional<double> PointsOfNamedSize(std::string_view name);
+
+// The smallest and largest sizes a font dialog takes, in points.
+inline constexpr double kMinPoints = 1;
+inline constexpr double kMaxPoints = 1638;
+
+// The points of a size as typed in a font dialog, already trimmed: a named
+// size, or a number such as "10.5" from kMinPoints to kMaxPoints; nothing for
+// any other text.
+std::optional<double> PointsOfSizeText(std::string_view text);

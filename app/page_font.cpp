@@ -38,6 +38,10 @@ int HeightOfPoints(double points, int pixelsPerInch) {
   return -static_cast<int>(std::lround(std::abs(points) * pixelsPerInch / 72.0));
 }
 
+std::int32_t PagePoints(double points, int pixelsPerInch) {
+  return PointSize(HeightOfPoints(points, pixelsPerInch), pixelsPerInch);
+}
+
 TWindowFont ApplyFontChoice(const TWindowFont& current, const TFontChoice& choice) {
   TWindowFont font = current;
   font.name = FirstCharacters(choice.face, kMaxFaceLength);

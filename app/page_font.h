@@ -32,6 +32,14 @@ std::int32_t PointSize(int height, int pixelsPerInch);
 // The character height (negative) of a size in points, rounded as above.
 int HeightOfPoints(double points, int pixelsPerInch);
 
+// The screen the command line writes pages for, having none: the common one.
+inline constexpr int kStandardPixelsPerInch = 96;
+
+// The size a page gets for a size chosen in the font dialog: whole points of
+// the height the font is made in (10.5 points is 14 pixels at 96 pixels per
+// inch, written as 11).
+std::int32_t PagePoints(double points, int pixelsPerInch);
+
 // What the font dialog says when it is confirmed.
 struct TFontChoice {
   std::string face;  // UTF-8

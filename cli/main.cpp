@@ -1,6 +1,8 @@
 // linkpage: writes the link page for a list of addresses, as the window does,
 // for people who script it.
+#include <charconv>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +11,8 @@
 
 #include "console.h"
 #include "link_page_settings.h"
+#include "named_font_sizes.h"
+#include "page_font.h"
 #include "page_writer.h"
 #include "shell_open.h"
 
@@ -24,7 +28,7 @@ struct TOptions {
   std::string title{kDefaultTitle};
   std::string target = "default";
   std::string face{kDefaultFace};
-  std::int32_t size = 8;
+  std::string size = "8";
   bool bold = false, italic = false, underline = false, strikeout = false;
   std::string color;
   bool noEscape = false;
@@ -40,6 +44,19 @@ TLinkTarget ParseTarget(const std::string& name) {
   return ltDefault;
 }
 
+// A whole number of points is written as it is given; a size the font dialog
+// offers beyond those (10.5, 五号) is written as the window writes it.
+std::optional<std::int32_t> PageSizeOf(const std::string& text) {
+  std::int32_t whole = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, whole);
+  if (error == std::errc() && stop == end) return whole;
+  if (const std::optional<double> points = PointsOfSizeText(text)) {
+    return PagePoints(*points, kStandardPixelsPerInch);
+  }
+  return std::nullopt;
+}
+
 // "RRGGBB" as it appears in the page, back to the colour value that writes it.
 TColor ParsePageColor(const std::string& text) {
   const unsigned long value = std::stoul(text, nullptr, 16);
@@ -53,7 +70,7 @@ TLinkPageSettings SettingsFrom(const TOptions& options) {
   settings.title = options.title;
   settings.target = ParseTarget(options.target);
   settings.font.face = options.face;
-  settings.font.size = options.size;
+  settings.font.size = PageSizeOf(options.size).value_or(settings.font.size);
   if (options.bold) settings.font.styles.Include(fsBold);
   if (options.italic) settings.font.styles.Include(fsItalic);
   if (options.underline) settings.font.styles.Include(fsUnderline);
@@ -79,7 +96,16 @@ int Run(const std::vector<std::string>& arguments) {
       ->option_text("default|self|blank|parent|top");
   app.add_option("--face", options.face, "Font face of the links (default \"MS Sans Serif\")")
       ->option_text("NAME");
-  app.add_option("--size", options.size, "Font size in points (default 8)")->option_text("POINTS");
+  app.add_option("--size", options.size,
+                 "Font size in points (default 8); as in the window's font dialog, also a decimal "
+                 "such as 10.5 or a named size such as 五号, written to the page as the window writes it")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return PageSizeOf(text) ? std::string()
+                                    : "size must be points (8, 10.5) or a named size such as 五号: " + text;
+          },
+          "SIZE"))
+      ->option_text("SIZE");
   app.add_flag("--bold", options.bold, "Bold links");
   app.add_flag("--italic", options.italic, "Italic links");
   app.add_flag("--underline", options.underline, "Underlined links");
@@ -147,7 +173,13 @@ int Run(const std::vector<std::string>& arguments) {
     PrintError(outcome.Message());
     return 1;
   }
-  if (options.open) shell::ShellOpen(0, options.output);
+  if (options.open) {
+    // The page stays written; the script learns that nobody will see it.
+    if (const std::error_code refused = shell::ShellOpen(0, options.output)) {
+      PrintError(options.output + ": written, but cannot be opened: " + refused.message());
+      return 1;
+    }
+  }
   return 0;
 }
 }  // namespace

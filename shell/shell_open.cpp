@@ -10,15 +10,35 @@ TShellOpener& CurrentOpener() {
   return opener;
 }
 
+class TOpenErrorCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "shell"; }
+  std::string message(int value) const override {
+    switch (static_cast<TOpenError>(value)) {
+      case TOpenError::kNoOpener:
+        return "The desktop's opener xdg-open cannot be found";
+      case TOpenError::kNoAssociation:
+        return "No program is associated with it";
+    }
+    return "Unknown error";
+  }
+};
+
 }  // namespace
 
-void ShellOpen(TWindowHandle owner, const std::string& target) {
-  if (target.empty()) return;
-  if (const TShellOpener& opener = CurrentOpener()) {
-    opener(owner, target);
-  } else {
-    SystemShellOpen(owner, target);
-  }
+const std::error_category& OpenErrorCategory() {
+  static const TOpenErrorCategory category;
+  return category;
+}
+
+std::error_code make_error_code(TOpenError error) {
+  return {static_cast<int>(error), OpenErrorCategory()};
+}
+
+std::error_code ShellOpen(TWindowHandle owner, const std::string& target) {
+  if (target.empty()) return {};
+  if (const TShellOpener& opener = CurrentOpener()) return opener(owner, target);
+  return SystemShellOpen(owner, target);
 }
 
 TShellOpener SetShellOpener(TShellOpener opener) {

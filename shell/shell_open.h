@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <system_error>
 
 namespace shell {
 
@@ -11,19 +12,34 @@ namespace shell {
 // 0 when there is no owner, as for the command line.
 using TWindowHandle = std::uintptr_t;
 
+// Why the desktop would not take a target, where the system's error codes
+// have no word for it.
+enum class TOpenError {
+  kNoOpener = 1,   // the desktop's opener (xdg-open) is not there to start
+  kNoAssociation,  // no program is associated with the target
+};
+const std::error_category& OpenErrorCategory();
+std::error_code make_error_code(TOpenError error);
+
 // Hands `target` (a file path in UTF-8, or an address such as "mailto:..." or
 // "http://...") to the desktop's program for it and returns at once: the
-// caller never waits for that program, and no result is reported, since
-// nothing useful can be done when nothing opens. An empty target is ignored.
-void ShellOpen(TWindowHandle owner, const std::string& target);
+// caller never waits for that program. The result says why the desktop
+// refused the target (no program for it, a name the shell cannot take, an
+// opener that cannot be started); it is empty when the target was handed
+// over, which does not promise that the program will show it. An empty
+// target is ignored.
+std::error_code ShellOpen(TWindowHandle owner, const std::string& target);
 
-using TShellOpener = std::function<void(TWindowHandle owner, const std::string& target)>;
+using TShellOpener = std::function<std::error_code(TWindowHandle owner, const std::string& target)>;
 
 // Puts `opener` in place of the desktop's (tests record what is asked) and
 // returns the one it replaces. An empty opener restores the desktop's.
 TShellOpener SetShellOpener(TShellOpener opener);
 
 // The desktop's opener itself; one implementation per platform.
-void SystemShellOpen(TWindowHandle owner, const std::string& target);
+std::error_code SystemShellOpen(TWindowHandle owner, const std::string& target);
 
 }  // namespace shell
+
+template <>
+struct std::is_error_code_enum<shell::TOpenError> : std::true_type {};

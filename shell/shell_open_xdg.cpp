@@ -1,5 +1,6 @@
 // The free desktops' opener: xdg-open, started with an argument vector (no
-// command interpreter), in a process of its own that we never wait for.
+// command interpreter), in a process of its own that we never wait for: only
+// until it has been started, to know that it could be.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -90,7 +91,16 @@ std::string FindProgram(std::string_view name) {
   }
 }
 
-[[noreturn]] void ExecDetached(const char* program, char* const argv[], long maxFd) {
+// The descriptor on which a child that could not start the opener reports
+// why; closed by the start itself.
+constexpr int kStartReport = 3;
+
+void Report(int fd, int error) {
+  while (::write(fd, &error, sizeof error) < 0 && errno == EINTR) {
+  }
+}
+
+[[noreturn]] void ExecDetached(const char* program, char* const argv[], int report, long maxFd) {
   // Its own session, default signal handling and no inherited descriptors:
   // the opened program must outlive us and must not hold our display
   // connection or read our terminal.
@@ -105,10 +115,13 @@ std::string FindProgram(std::string_view name) {
   if (null > 0) {
     ::dup2(null, STDIN_FILENO);
   }
-  if (::close_range(3, ~0U, 0) != 0) {
-    for (long fd = 3; fd < maxFd; ++fd) ::close(static_cast<int>(fd));
+  if (report != kStartReport && ::dup2(report, kStartReport) < 0) ::_exit(127);
+  ::fcntl(kStartReport, F_SETFD, FD_CLOEXEC);
+  if (::close_range(kStartReport + 1, ~0U, 0) != 0) {
+    for (long fd = kStartReport + 1; fd < maxFd; ++fd) ::close(static_cast<int>(fd));
   }
   ::execve(program, argv, environ);
+  Report(kStartReport, errno);
   ::_exit(127);
 }
 
@@ -123,27 +136,48 @@ std::string XdgOpenArgument(const std::string& target, const std::string& curren
   return FileUrl(absolute);
 }
 
-void SystemShellOpen(TWindowHandle /*owner*/, const std::string& target) {
-  if (target.empty()) return;
+std::error_code SystemShellOpen(TWindowHandle /*owner*/, const std::string& target) {
+  if (target.empty()) return {};
   const std::string program = FindProgram("xdg-open");
+  if (program.empty()) return TOpenError::kNoOpener;
   std::string argument = XdgOpenArgument(target, CurrentDirectory());
-  if (program.empty() || argument.empty()) return;
+  if (argument.empty()) return std::make_error_code(std::errc::invalid_argument);
 
   char* argv[] = {const_cast<char*>("xdg-open"), argument.data(), nullptr};
   const long maxFd = ::sysconf(_SC_OPEN_MAX);
+  // The opener's start reports on this pipe: nothing (its end closes as
+  // xdg-open starts) or why it failed.
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return {errno, std::generic_category()};
 
   // Double fork: the middle process ends at once and is reaped here, so the
   // opener is adopted by init and we neither wait for it nor leave a zombie,
   // without touching anyone's SIGCHLD handling.
   const pid_t middle = ::fork();
   if (middle == 0) {
+    ::close(report[0]);
     const pid_t opener = ::fork();
-    if (opener == 0) ExecDetached(program.c_str(), argv, maxFd);
+    if (opener == 0) ExecDetached(program.c_str(), argv, report[1], maxFd);
+    if (opener < 0) Report(report[1], errno);
     ::_exit(opener < 0 ? 1 : 0);
   }
-  if (middle < 0) return;
-  while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
+  const int forkError = errno;
+  ::close(report[1]);
+  int error = 0;
+  if (middle < 0) {
+    error = forkError;
+  } else {
+    while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    ssize_t got = 0;
+    while ((got = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    if (got != sizeof error) error = 0;
   }
+  ::close(report[0]);
+  if (error == 0) return {};
+  if (error == ENOENT) return TOpenError::kNoOpener;
+  return {error, std::generic_category()};
 }
 
 }  // namespace shell

@@ -27,9 +27,6 @@ const TStandardColor kStandardColors[] = {
 
 const char* const kStyleNames[] = {"常规", "倾斜", "粗体", "粗偏斜体"};
 const int kListedSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
-// Sizes a font can be made in, in points.
-constexpr double kMinPoints = 1;
-constexpr double kMaxPoints = 1638;
 
 struct TScript {
   QFontDatabase::WritingSystem system;
@@ -153,13 +150,8 @@ void TFontDialogBox::FillScripts(int charset) {
 }
 
 std::optional<double> TFontDialogBox::Points() const {
-  const QString text = ui.SizeEdit->text().trimmed();
   // A named size is only its points: the font keeps no trace of the name.
-  if (const std::optional<double> named = PointsOfNamedSize(text.toStdString())) return named;
-  bool number = false;
-  const double points = text.toDouble(&number);
-  if (!number || points < kMinPoints || points > kMaxPoints) return std::nullopt;
-  return points;
+  return PointsOfSizeText(ui.SizeEdit->text().trimmed().toStdString());
 }
 
 TFontChoice TFontDialogBox::Choice() const {

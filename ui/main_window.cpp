@@ -99,11 +99,11 @@ void TForm1::ShowPageFont() {
 }
 
 void TForm1::Label5Click() {
-  ShellOpen(MailtoAddress(ui.Label5->text().toStdString()));
+  OpenContact(*this, MailtoAddress(ui.Label5->text().toStdString()));
 }
 
 void TForm1::Label6Click() {
-  ShellOpen(ui.Label6->text().toStdString());
+  OpenContact(*this, ui.Label6->text().toStdString());
 }
 
 linkpage::TLinkPageSettings TForm1::GatherSettings() const {
@@ -168,6 +168,6 @@ void TForm1::SetWaitCursor(bool on) {
   }
 }
 
-void TForm1::ShellOpen(const std::string& target) {
-  shell::ShellOpen(Handle(), target);
+std::error_code TForm1::ShellOpen(const std::string& target) {
+  return shell::ShellOpen(Handle(), target);
 }

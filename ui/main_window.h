@@ -66,7 +66,7 @@ class TForm1 : public QWidget, private TMainWindowControls {
   void ClickButton3() override;
   void ShowWarning(const std::string& text) override;
   void SetWaitCursor(bool on) override;
-  void ShellOpen(const std::string& target) override;
+  std::error_code ShellOpen(const std::string& target) override;
 
   Ui::TForm1 ui;
   // Read once: the page's point size is measured at it for the whole run.

@@ -7,9 +7,9 @@
 #include "form_layout.h"
 #include "resource.h"
 
-TAboutBox::TAboutBox() {
+TAboutBox::TAboutBox(HWND owner) {
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  handle_ = ::CreateDialogParamW(instance, MAKEINTRESOURCEW(AboutBox), nullptr, DialogProc,
+  handle_ = ::CreateDialogParamW(instance, MAKEINTRESOURCEW(AboutBox), owner, DialogProc,
                                  reinterpret_cast<LPARAM>(this));
   if (handle_ == nullptr) return;
   const HWND memo = ::GetDlgItem(handle_, Memo1);
@@ -40,11 +40,22 @@ void TAboutBox::Show() {
 
 void TAboutBox::Memo1DblClick() { ::ShowWindow(handle_, SW_HIDE); }
 
-INT_PTR CALLBACK TAboutBox::DialogProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+INT_PTR CALLBACK TAboutBox::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
       LayOutInPixels(dialog, ScreenPixelsPerInch(), false);
+      return FALSE;
+    case WM_COMMAND:
+      // Escape, as the dialog manager reports it.
+      if (LOWORD(wParam) != IDCANCEL) return FALSE;
+      ::ShowWindow(dialog, SW_HIDE);
+      return TRUE;
+    case WM_DESTROY:
+      // Destroyed with its owner, before this object goes.
+      if (auto* box = reinterpret_cast<TAboutBox*>(::GetWindowLongPtrW(dialog, DWLP_USER))) {  // NOLINT(performance-no-int-to-ptr)
+        box->handle_ = nullptr;
+      }
       return FALSE;
     case WM_CLOSE:
       // Only hidden: shown again, it keeps its place and its text.
@@ -60,6 +71,17 @@ LRESULT CALLBACK TAboutBox::MemoProc(HWND memo, UINT message, WPARAM wParam, LPA
   if (message == WM_LBUTTONDBLCLK) {
     reinterpret_cast<TAboutBox*>(self)->Memo1DblClick();  // NOLINT(performance-no-int-to-ptr)
     return 0;
+  }
+  // The text is read, not edited: focus leaves it unselected, where the
+  // dialog manager would select all of an edit control's text.
+  if (message == WM_GETDLGCODE) {
+    LRESULT code = ::DefSubclassProc(memo, message, wParam, lParam) & ~DLGC_HASSETSEL;
+    // Escape is the dialog's, which hides the window, not the text's.
+    const auto* key = reinterpret_cast<const MSG*>(lParam);  // NOLINT(performance-no-int-to-ptr)
+    if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_ESCAPE) {
+      code &= ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
+    }
+    return code;
   }
   if (message == WM_NCDESTROY) ::RemoveWindowSubclass(memo, MemoProc, 1);
   return ::DefSubclassProc(memo, message, wParam, lParam);

@@ -1,12 +1,13 @@
-// The instructions window: created hidden with the main window, shown beside
-// it; closing it, by its close box or a double click in the text, only hides it.
+// The instructions window: created hidden with the main window, which owns it,
+// so that it stays above it while shown; closing it, by its close box, Escape
+// or a double click in the text, only hides it.
 #pragma once
 
 #include <windows.h>
 
 class TAboutBox {
  public:
-  TAboutBox();
+  explicit TAboutBox(HWND owner);
   ~TAboutBox();
   TAboutBox(const TAboutBox&) = delete;
   TAboutBox& operator=(const TAboutBox&) = delete;

@@ -33,7 +33,7 @@ constexpr THandler kHandlers[] = {
     {ColorLabel, STN_CLICKED, &TForm1::ColorLabelClick},
     {Label5, STN_CLICKED, &TForm1::Label5Click},
     {Label6, STN_CLICKED, &TForm1::Label6Click},
-    {ComboBox1, CBN_EDITUPDATE, &TForm1::ComboBox1Typed},
+    {ComboBox1, CBN_EDITCHANGE, &TForm1::ComboBox1Typed},
     {ComboBox1, CBN_SELCHANGE, &TForm1::ComboBox1Chosen},
 };
 
@@ -68,7 +68,7 @@ TForm1::TForm1()
   handle_ = ::CreateDialogParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(Form1), nullptr, DialogProc,
                                  reinterpret_cast<LPARAM>(this));
   // Created with the main window and hidden until asked for.
-  AboutBox_ = std::make_unique<TAboutBox>();
+  AboutBox_ = std::make_unique<TAboutBox>(handle_);
 }
 
 TForm1::~TForm1() {
@@ -199,9 +199,9 @@ void TForm1::ColorLabelClick() {
   ShowPageFont();
 }
 
-void TForm1::Label5Click() { ShellOpen(MailtoAddress(Text(Label5))); }
+void TForm1::Label5Click() { OpenContact(*this, MailtoAddress(Text(Label5))); }
 
-void TForm1::Label6Click() { ShellOpen(Text(Label6)); }
+void TForm1::Label6Click() { OpenContact(*this, Text(Label6)); }
 
 void TForm1::ComboBox1Typed() {
   const std::string typed = Text(ComboBox1);
@@ -213,10 +213,19 @@ void TForm1::ComboBox1Typed() {
   DWORD caret = 0;
   ::SendMessageW(combo, CB_GETEDITSEL, 0, reinterpret_cast<LPARAM>(&caret));
   const auto typedLength = static_cast<DWORD>(WideFromUtf8(typed).size());
-  if (targetPosition_ < 0 || !growing || caret != typedLength) return;
-  // The completed rest stays selected, so that further typing replaces it.
-  ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(targetPosition_), 0);
-  ::SendMessageW(combo, CB_SETEDITSEL, 0, MAKELPARAM(typedLength, -1));
+  if (targetPosition_ >= 0 && growing && caret == typedLength) {
+    // The completed rest stays selected, so that further typing replaces it.
+    ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(targetPosition_), 0);
+    ::SendMessageW(combo, CB_SETEDITSEL, 0, MAKELPARAM(typedLength, -1));
+    return;
+  }
+  // The list still follows the typing, with the text left as typed, so that
+  // Down and Up go on from the entry the text selects.
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof parts;
+  if (::GetComboBoxInfo(combo, &parts)) {
+    ::SendMessageW(parts.hwndList, LB_SETCURSEL, static_cast<WPARAM>(targetPosition_), 0);
+  }
 }
 
 void TForm1::ComboBox1Chosen() {
@@ -275,6 +284,6 @@ void TForm1::SetWaitCursor(bool on) {
   }
 }
 
-void TForm1::ShellOpen(const std::string& target) {
-  shell::ShellOpen(reinterpret_cast<shell::TWindowHandle>(handle_), target);
+std::error_code TForm1::ShellOpen(const std::string& target) {
+  return shell::ShellOpen(reinterpret_cast<shell::TWindowHandle>(handle_), target);
 }

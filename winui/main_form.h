@@ -54,7 +54,7 @@ class TForm1 : public TMainWindowControls {
   void ClickButton3() override;
   void ShowWarning(const std::string& text) override;
   void SetWaitCursor(bool on) override;
-  void ShellOpen(const std::string& target) override;
+  std::error_code ShellOpen(const std::string& target) override;
 
  private:
   static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main_window_commands.h"
+#include "shell_open.h"
 #include "test_files.h"
 
 namespace {
@@ -46,7 +47,12 @@ class TStandInWindow : public TMainWindowControls {
   }
   void ShowWarning(const std::string& text) override { events.push_back("warning: " + text); }
   void SetWaitCursor(bool on) override { events.push_back(on ? "wait" : "wait over"); }
-  void ShellOpen(const std::string& target) override { events.push_back("open " + target); }
+  std::error_code ShellOpen(const std::string& target) override {
+    events.push_back("open " + target);
+    return openRefusal;
+  }
+
+  std::error_code openRefusal;  // what the shell answers
 };
 
 using Events = std::vector<std::string>;
@@ -106,6 +112,40 @@ TEST(GeneratePage, APageThatCannotBeWrittenIsReportedAndNotOpened) {
   GeneratePage(window);
   EXPECT_EQ(window.events, (Events{"wait", "wait over",
                                    "warning: 无法写入网页文件“" + window.output + "”：没有那个文件或目录。"}));
+}
+
+TEST(GeneratePage, APageTheShellWillNotOpenIsReportedAsWrittenButNotOpened) {
+  TempDir dir;
+  const struct {
+    std::error_code refusal;
+    const char* reason;
+  } cases[] = {
+      {shell::TOpenError::kNoAssociation, "没有与之关联的程序"},
+      {shell::TOpenError::kNoOpener, "找不到打开它的程序 xdg-open"},
+      {std::make_error_code(std::errc::filename_too_long), "文件名过长"},
+  };
+  for (const auto& c : cases) {
+    TStandInWindow window;
+    window.source = DataPath("ab.txt").string();
+    window.output = (dir / "plain").string();
+    window.openRefusal = c.refusal;
+    GeneratePage(window);
+    EXPECT_EQ(window.events, (Events{"wait", "wait over", "open " + window.output,
+                                     "warning: 网页文件“" + window.output + "”已写好，但无法打开：" +
+                                         c.reason + "。"}));
+    EXPECT_EQ(ReadBytes(dir / "plain"), ReadBytes(DataPath("default-ab.html"))) << "the page stays written";
+  }
+}
+
+TEST(OpenContact, AnAddressTheShellWillNotOpenIsReported) {
+  TStandInWindow window;
+  OpenContact(window, "mailto:brelvo@example.com");
+  EXPECT_EQ(window.events, Events{"open mailto:brelvo@example.com"});
+  window.events.clear();
+  window.openRefusal = shell::TOpenError::kNoAssociation;
+  OpenContact(window, "mailto:brelvo@example.com");
+  EXPECT_EQ(window.events, (Events{"open mailto:brelvo@example.com",
+                                   "warning: 无法打开“mailto:brelvo@example.com”：没有与之关联的程序。"}));
 }
 
 TEST(GeneratePage, TheControlsMakeTheSettings) {

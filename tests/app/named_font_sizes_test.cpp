@@ -30,4 +30,16 @@ TEST(NamedFontSizes, EachNameIsItsPointsInTheListsOrder) {
   }
 }
 
+TEST(FontSizeText, NamesAndNumbersInRangeAndNothingElse) {
+  const std::pair<std::string_view, std::optional<double>> cases[] = {
+      {"五号", 10.5}, {"初号", 42},       {"10.5", 10.5},       {"8", 8},
+      {"1", 1},       {"1638", 1638},     {"0.5", std::nullopt}, {"1639", std::nullopt},
+      {"-8", std::nullopt}, {"", std::nullopt}, {"10.5pt", std::nullopt}, {"五", std::nullopt},
+      {"1e1", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
+  };
+  for (const auto& [text, points] : cases) {
+    EXPECT_EQ(PointsOfSizeText(text), points) << '"' << text << '"';
+  }
+}
+
 }  // namespace

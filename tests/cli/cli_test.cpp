@@ -134,6 +134,27 @@ TEST(LinkpageProgram, UnusualFileNamesArePassedThroughUntouched) {
   std::filesystem::current_path(home);
 }
 
+// Sizes as the font dialog takes them, written as the window writes them:
+// whole pixels at 96 pixels per inch, then whole points.
+TEST(LinkpageProgram, DecimalAndNamedSizesWriteTheWindowsSize) {
+  const struct {
+    const char* size;
+    const char* written;
+  } cases[] = {
+      {"10.5", "11"}, {"五号", "11"}, {"小五", "9"}, {"六号", "8"}, {"七号", "5"},
+      {"9.5", "10"},  {"初号", "42"}, {"1638", "1638"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult named = Linkpage({"--size", c.size, DataPath("ab.txt").string()});
+    const ProcessResult whole = Linkpage({"--size", c.written, DataPath("ab.txt").string()});
+    EXPECT_EQ(named.exitCode, 0) << c.size << ": " << named.err;
+    EXPECT_EQ(FirstDifference(whole.out, named.out), "") << "--size " << c.size;
+  }
+  // Whole numbers are written as given, as before, even beyond the dialog's sizes.
+  const ProcessResult large = Linkpage({"--size", "5000", DataPath("ab.txt").string()});
+  EXPECT_EQ(large.exitCode, 0) << large.err;
+}
+
 TEST(LinkpageProgram, UsageErrorsExitWithTwo) {
   const std::vector<std::string> cases[] = {
       {},
@@ -142,6 +163,9 @@ TEST(LinkpageProgram, UsageErrorsExitWithTwo) {
       {"--color", "GG0000", "list.txt"},
       {"--target", "new", "list.txt"},
       {"--size", "big", "list.txt"},
+      {"--size", "10.5pt", "list.txt"},
+      {"--size", "五", "list.txt"},
+      {"--size", "0.5", "list.txt"},
       {"--charset", "latin1", "list.txt"},
       {"one.txt", "two.txt"},
   };

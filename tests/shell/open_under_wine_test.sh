@@ -3,7 +3,8 @@
 # hands it to the desktop's xdg-open (the prefix is set up so); a stand-in
 # xdg-open first on PATH records what it is given. The page's name is
 # Chinese, so it also shows that the name went through the wide-character
-# calls whole.
+# calls whole. A page with no extension, which the shell has no program
+# for, is still written, and the command says so and exits 1.
 # Usage: open_under_wine_test.sh LINKPAGE_EXE WINE_SH
 set -eu
 program=$1
@@ -28,3 +29,14 @@ expected="file://$dir/%E9%93%BE%E6%8E%A5%201.html"
 actual=$(cat "$dir/opened")
 [ "$actual" = "$expected" ] || { echo "xdg-open got '$actual', expected '$expected'"; exit 1; }
 echo "the shell opened the page"
+
+set +e
+PATH="$dir/bin:$PATH" timeout 120 "$wine" "$program" --open "Z:$dir/list.txt" -o "Z:$dir/plain" \
+  </dev/null 2>"$dir/err"
+status=$?
+set -e
+[ $status -eq 1 ] || { echo "a page the shell cannot open: exit status $status, expected 1"; exit 1; }
+[ -f "$dir/plain" ] || { echo "a page the shell cannot open was not written"; exit 1; }
+expected="linkpage: Z:$dir/plain: written, but cannot be opened: No program is associated with it"
+[ "$(tr -d '\r' < "$dir/err")" = "$expected" ] || { echo "said '$(cat "$dir/err")', expected '$expected'"; exit 1; }
+echo "a page the shell cannot open is written and reported"

@@ -16,10 +16,11 @@ TEST(ShellOpen, TheOpenerCanBeReplacedAndAnEmptyTargetIsIgnored) {
       shell::SetShellOpener([&](shell::TWindowHandle owner, const std::string& target) {
         owners.push_back(owner);
         targets.push_back(target);
+        return std::error_code(shell::TOpenError::kNoAssociation);
       });
   EXPECT_FALSE(desktop) << "the desktop's opener is the one in place at first";
-  shell::ShellOpen(7, "a.html");
-  shell::ShellOpen(7, "");
+  EXPECT_EQ(shell::ShellOpen(7, "a.html"), shell::TOpenError::kNoAssociation) << "the opener's answer";
+  EXPECT_EQ(shell::ShellOpen(7, ""), std::error_code()) << "nothing to open";
   EXPECT_EQ(targets, std::vector<std::string>{"a.html"});
   EXPECT_EQ(owners, std::vector<shell::TWindowHandle>{7});
   EXPECT_TRUE(shell::SetShellOpener({})) << "the recording opener was in place";

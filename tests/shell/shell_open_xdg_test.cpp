@@ -121,4 +121,50 @@ TEST_F(DesktopOpener, TheCommandLineOpensThePageItWrote) {
   Release();
 }
 
+// Without a desktop opener that can start, the caller learns so, and neither
+// the call nor the command line waits.
+class NoDesktopOpener : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* path = std::getenv("PATH");
+    oldPath_ = path != nullptr ? path : "";
+  }
+  void TearDown() override { ::setenv("PATH", oldPath_.c_str(), 1); }
+
+  testsupport::TempDir dir_;
+  std::string oldPath_;
+};
+
+TEST_F(NoDesktopOpener, IsReportedWhetherMissingOrUnableToStart) {
+  const std::string bin = dir_.path().string();
+  ::setenv("PATH", bin.c_str(), 1);
+  EXPECT_EQ(shell::SystemShellOpen(0, "/w/page.html"), shell::TOpenError::kNoOpener) << "no xdg-open at all";
+
+  // Found, but its interpreter is not there: only starting it tells.
+  const std::string script = bin + "/xdg-open";
+  std::ofstream(script) << "#!/nonexistent/sh\n";
+  ::chmod(script.c_str(), 0755);
+  EXPECT_EQ(shell::SystemShellOpen(0, "/w/page.html"), shell::TOpenError::kNoOpener);
+  std::ofstream(script, std::ios::trunc) << "\x7f" "ELF garbage";
+  EXPECT_EQ(shell::SystemShellOpen(0, "/w/page.html"), std::errc::executable_format_error);
+  errno = 0;
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "no child left behind";
+  EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(NoDesktopOpener, TheCommandLineSaysSoAndTheExitStatusIsOne) {
+  const std::string bin = dir_.path().string();
+  const std::string source = bin + "/list.txt";
+  const std::string page = bin + "/list.html";
+  std::ofstream(source) << "http://www.example.com/\n";
+  ::setenv("PATH", bin.c_str(), 1);
+  const testsupport::ProcessResult result =
+      testsupport::RunProcess({LINKPAGE_PROGRAM, "--open", "-o", page, source});
+  ::setenv("PATH", oldPath_.c_str(), 1);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err,
+            "linkpage: " + page + ": written, but cannot be opened: The desktop's opener xdg-open cannot be found\n");
+  EXPECT_TRUE(std::filesystem::exists(page)) << "the page stays written";
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "font_dialog.h"
 #include "main_window.h"
 #include "page_writer.h"
+#include "run_process.h"
 #include "source_reader.h"
 #include "window_font.h"
 #include "window_test_support.h"
@@ -476,6 +477,13 @@ TEST_F(PageFont, ANamedSizeWritesThePageOfItsPoints) {
   dialogs_.Answer(Confirm([](QDialog& d) { TypeSize(d, "10.5"); }));
   Click("FontLabel");
   EXPECT_EQ(Generate(), named);
+  // The command line takes the same sizes and writes the same page.
+  for (const char* size : {"五号", "10.5"}) {
+    const testsupport::ProcessResult cli = testsupport::RunProcess(
+        {LINKPAGE_PROGRAM, "--size", size, QFile::encodeName(source_).toStdString()});
+    EXPECT_EQ(cli.exitCode, 0) << cli.err;
+    EXPECT_EQ(cli.out, named) << "linkpage --size " << size;
+  }
 }
 
 // The colour dialog opens at the colour last confirmed in it, black at first,

@@ -175,4 +175,20 @@ TEST_F(Generate, AFailureIsToldAndNothingIsOpened) {
   }
 }
 
+// A page the desktop will not open is still written, and the user is told
+// which page it is and why it did not open.
+TEST_F(Generate, APageTheDesktopWillNotOpenIsToldAsWritten) {
+  const QString output = dir_.filePath(QStringLiteral("plain"));
+  Edit("OpenEdit")->setText(source_);
+  Edit("SaveEdit")->setText(output);
+  opener_.refusal = shell::TOpenError::kNoOpener;
+  PressStart();
+  EXPECT_EQ(opener_.targets, std::vector<std::string>{QFile::encodeName(output).toStdString()});
+  ASSERT_EQ(dialogs_.messages.size(), 1U);
+  EXPECT_EQ(dialogs_.messages[0].text,
+            QStringLiteral("网页文件“%1”已写好，但无法打开：找不到打开它的程序 xdg-open。").arg(output));
+  EXPECT_EQ(dialogs_.messages[0].icon, QMessageBox::Warning);
+  EXPECT_EQ(FileBytes(output), EnginePage({}));
+}
+
 }  // namespace

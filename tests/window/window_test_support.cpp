@@ -120,6 +120,7 @@ TRecordingOpener::TRecordingOpener() {
   previous_ = shell::SetShellOpener([this](shell::TWindowHandle owner, const std::string& target) {
     owners.push_back(owner);
     targets.push_back(target);
+    return refusal;
   });
 }
 

@@ -88,6 +88,7 @@ class TRecordingOpener {
 
   std::vector<std::string> targets;
   std::vector<shell::TWindowHandle> owners;
+  std::error_code refusal;  // the desktop's answer to each
 
  private:
   shell::TShellOpener previous_;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -53,7 +55,10 @@ class WindowsWindow : public testing::Test {
       messageTypes.push_back(type);
       return IDOK;
     };
-    shell::SetShellOpener([this](shell::TWindowHandle, const std::string& target) { opened.push_back(target); });
+    shell::SetShellOpener([this](shell::TWindowHandle, const std::string& target) {
+      opened.push_back(target);
+      return openRefusal;
+    });
     form_ = std::make_unique<TForm1>();
     ::ShowWindow(form_->Handle(), SW_SHOWNOACTIVATE);
   }
@@ -70,6 +75,19 @@ class WindowsWindow : public testing::Test {
     name.copy(dialog.lpstrFile, dialog.nMaxFile - 1);
     dialog.lpstrFile[name.size()] = L'\0';
     return true;
+  }
+
+  // Lets the windows handle what the system has queued for them.
+  void PumpMessages() {
+    for (int round = 0; round < 20; ++round) {
+      MSG message{};
+      while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (form_->IsDialogMessage(message)) continue;
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+      }
+      ::Sleep(10);
+    }
   }
 
   HWND Control(int id) const { return ::GetDlgItem(form_->Handle(), id); }
@@ -101,6 +119,7 @@ class WindowsWindow : public testing::Test {
   LOGFONTW shownFont{};
   COLORREF shownColor = 0;
   std::vector<std::string> asked, messages, opened;
+  std::error_code openRefusal;  // the shell's answer to each open
   std::vector<UINT> messageTypes;
 
  private:
@@ -220,6 +239,21 @@ TEST_F(WindowsWindow, APageThatCannotBeWrittenIsReportedAndNotOpened) {
   EXPECT_EQ(messages[0], "winui_tests: 无法写入网页文件“" + output + "”：没有那个文件或目录。");
   EXPECT_EQ(messageTypes[0], UINT{MB_ICONWARNING | MB_OK});
   EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(WindowsWindow, APageTheShellWillNotOpenIsToldAsWritten) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "a\nb\n");
+  Type(OpenEdit, (dir / "list.txt").string());
+  const std::string output = (dir / "plain").string();
+  Type(SaveEdit, output);
+  openRefusal = shell::TOpenError::kNoAssociation;
+  Click(Button4);
+  EXPECT_EQ(opened, std::vector<std::string>{output});
+  ASSERT_EQ(messages.size(), 1U);
+  EXPECT_EQ(messages[0], "winui_tests: 网页文件“" + output + "”已写好，但无法打开：没有与之关联的程序。");
+  EXPECT_EQ(messageTypes[0], UINT{MB_ICONWARNING | MB_OK});
+  EXPECT_EQ(ReadBytes(dir / "plain"), ReadBytes(DataPath("default-ab.html")));
 }
 
 // Files dropped as the shell drops them: a DROPFILES block of wide names.
@@ -343,7 +377,7 @@ TEST_F(WindowsWindow, TypingTheBeginningOfATargetSelectsIt) {
     Type(ComboBox1, text);
     const auto length = static_cast<WORD>(WideFromUtf8(text).size());
     ::SendMessageW(Control(ComboBox1), CB_SETEDITSEL, 0, MAKELPARAM(length, length));
-    ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(ComboBox1, CBN_EDITUPDATE),
+    ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(ComboBox1, CBN_EDITCHANGE),
                    reinterpret_cast<LPARAM>(Control(ComboBox1)));
   };
   const struct {
@@ -374,6 +408,52 @@ TEST_F(WindowsWindow, TypingTheBeginningOfATargetSelectsIt) {
   EXPECT_TRUE(EntriesOf(PageFromTheWindow(dir, "x")).starts_with("<p><a target=\"_self\" href=\""));
 }
 
+// Typing into the list's edit field for real: each character as the keyboard
+// sends it, so that the combo box does its own part before the window's.
+TEST_F(WindowsWindow, DownAndUpGoOnFromTheTypedTarget) {
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof parts;
+  ASSERT_TRUE(::GetComboBoxInfo(Control(ComboBox1), &parts));
+  const HWND edit = parts.hwndItem;
+  const auto typeKeys = [&](const std::string& text) {
+    ::SendMessageW(edit, EM_SETSEL, 0, -1);
+    for (const wchar_t c : WideFromUtf8(text)) ::SendMessageW(edit, WM_CHAR, c, 1);
+  };
+  const auto key = [&](UINT code) {
+    ::SendMessageW(edit, WM_KEYDOWN, code, 1);
+    // What TranslateMessage makes of it.
+    if (code == VK_BACK) ::SendMessageW(edit, WM_CHAR, L'\b', 1);
+    ::SendMessageW(edit, WM_KEYUP, code, 0xC0000001);
+  };
+  const struct {
+    const char* typed;
+    const char* completed;
+    UINT key;
+    const char* shown;
+  } cases[] = {
+      {"相同页面", "相同页面", VK_DOWN, "新建页面"},
+      {"相同页面", "相同页面", VK_UP, "默认"},
+      {"整", "整个页面", VK_UP, "父页面"},
+      {"新建页面", "新建页面", VK_DOWN, "父页面"},
+  };
+  for (const auto& c : cases) {
+    typeKeys(c.typed);
+    EXPECT_EQ(Text(ComboBox1), c.completed) << c.typed;
+    key(c.key);
+    EXPECT_EQ(Text(ComboBox1), c.shown) << c.typed << (c.key == VK_DOWN ? " Down" : " Up");
+  }
+  // After backspace the text stays as typed, and Down goes on from the
+  // entry it begins.
+  typeKeys("父");
+  EXPECT_EQ(Text(ComboBox1), "父页面");
+  key(VK_BACK);
+  EXPECT_EQ(Text(ComboBox1), "父");
+  key(VK_DOWN);
+  EXPECT_EQ(Text(ComboBox1), "整个页面");
+  TempDir dir;
+  EXPECT_TRUE(EntriesOf(PageFromTheWindow(dir, "x")).starts_with("<p><a target=\"_top\" href=\""));
+}
+
 TEST_F(WindowsWindow, InstructionsShowBesideAndOnlyHide) {
   const HWND about = form_->About().Handle();
   Click(Button1);
@@ -385,13 +465,72 @@ TEST_F(WindowsWindow, InstructionsShowBesideAndOnlyHide) {
   EXPECT_TRUE(memo.starts_with("为了降低我手工编写连接而做此小软件。\r\n"));
   EXPECT_TRUE(memo.ends_with("\r\nBrelvo\r\n03-05-03"));
 
-  ::SendMessageW(::GetDlgItem(about, Memo1), WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+  EXPECT_EQ(::GetWindow(about, GW_OWNER), form_->Handle()) << "kept above the main window";
+
+  // Shown, and focused again as the dialog manager does it, the text is
+  // not selected.
+  const HWND memoControl = ::GetDlgItem(about, Memo1);
+  const auto selection = [&] {
+    DWORD start = 0, end = 0;
+    ::SendMessageW(memoControl, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return std::pair{start, end};
+  };
+  PumpMessages();
+  EXPECT_EQ(selection().first, selection().second) << "shown with nothing selected";
+  ::SendMessageW(about, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(memoControl), TRUE);
+  EXPECT_EQ(::GetFocus(), memoControl);
+  EXPECT_EQ(selection().first, selection().second) << "focused with nothing selected";
+
+  ::SendMessageW(memoControl, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
   EXPECT_FALSE(::IsWindowVisible(about));
   Click(Button1);
   EXPECT_TRUE(::IsWindowVisible(about));
   ::SendMessageW(about, WM_CLOSE, 0, 0);
   EXPECT_FALSE(::IsWindowVisible(about));
   EXPECT_TRUE(::IsWindow(about)) << "closing only hides it";
+
+  // Escape, as the message loop hands it to the dialog manager.
+  Click(Button1);
+  MSG escape{memoControl, WM_KEYDOWN, VK_ESCAPE, 0x00010001, 0, {}};
+  EXPECT_TRUE(form_->IsDialogMessage(escape));
+  EXPECT_FALSE(::IsWindowVisible(about));
+  EXPECT_TRUE(::IsWindow(about));
+}
+
+// "效果" in a font larger than its box is cut off on its one line, not
+// wrapped: the second character still shows, in part.
+TEST_F(WindowsWindow, ThePreviewDrawsBothCharactersOnOneLine) {
+  fontAnswer = [](CHOOSEFONTW& dialog, TFontPicks&) {
+    dialog.lpLogFont->lfHeight = -16;
+    return true;
+  };
+  ClickLabel(FontLabel);
+  const HWND preview = Control(ShowLabel);
+  RECT box{};
+  ::GetClientRect(preview, &box);
+  const HDC screen = ::GetDC(preview);
+  const HDC dc = ::CreateCompatibleDC(screen);
+  const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, box.right, box.bottom);
+  const auto oldBitmap = ::SelectObject(dc, bitmap);
+  ::SendMessageW(preview, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  // Where the first character ends, in the preview's own font.
+  const auto oldFont = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(preview, WM_GETFONT, 0, 0)));
+  SIZE first{};
+  ::GetTextExtentPoint32W(dc, L"效", 1, &first);
+  ::SelectObject(dc, oldFont);
+  const COLORREF background = ::GetPixel(dc, box.right - 1, 0);
+  int inkRight = -1;
+  for (int y = 0; y < box.bottom; ++y) {
+    for (int x = 0; x < box.right; ++x) {
+      if (::GetPixel(dc, x, y) != background) inkRight = std::max(inkRight, x);
+    }
+  }
+  ::SelectObject(dc, oldBitmap);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(dc);
+  ::ReleaseDC(preview, screen);
+  ASSERT_LT(first.cx, box.right) << "the first character must leave room for part of the second";
+  EXPECT_GE(inkRight, first.cx) << "nothing drawn right of \"效\" in a " << box.right << "-pixel box";
 }
 
 TEST_F(WindowsWindow, TheContactLabelsOpenTheirAddresses) {
