@@ -27,6 +27,10 @@ void AcceptSource(TMainWindowControls& window, const std::string& name) {
   window.SetOutputText(ProposedOutputName(window.SourceText()));
 }
 
+void AcceptStartupSources(TMainWindowControls& window, std::span<const std::string> names) {
+  if (!names.empty()) AcceptSource(window, names.front());
+}
+
 linkpage::TLinkPageSettings GatherSettings(const TMainWindowControls& window) {
   linkpage::TLinkPageSettings settings;
   settings.title = window.TitleText();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -58,6 +59,11 @@ class TMainWindowControls {
 // A name chosen in the source dialog or dropped on the window: when the source
 // rule takes it, it goes to OpenEdit and its proposed output to SaveEdit.
 void AcceptSource(TMainWindowControls& window, const std::string& name);
+
+// The names the program was started with (a list named on its command line,
+// by "Open with", "Send to" or a drop on the program's icon), each already
+// made absolute: the first is taken as a dropped file is, the rest ignored.
+void AcceptStartupSources(TMainWindowControls& window, std::span<const std::string> names);
 
 // The settings the page is written with, from the controls as they stand.
 linkpage::TLinkPageSettings GatherSettings(const TMainWindowControls& window);

@@ -32,3 +32,9 @@ std::optional<double> PointsOfSizeText(std::string_view text) {
   if (error != std::errc() || stop != end || !(points >= kMinPoints && points <= kMaxPoints)) return std::nullopt;
   return points;
 }
+
+std::string SizeRefusedText() {
+  const auto whole = [](double points) { return std::to_string(static_cast<int>(points)); };
+  return "大小必须是 " + whole(kMinPoints) + " 到 " + whole(kMaxPoints) + " 之间的磅值（可以有小数，如 10.5），或" +
+         std::string(kNamedSizes[0].name) + "到" + std::string(std::rbegin(kNamedSizes)->name) + "的字号名。";
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <span>
 #include <string_view>
 
@@ -27,3 +28,7 @@ inline constexpr double kMaxPoints = 1638;
 // size, or a number such as "10.5" from kMinPoints to kMaxPoints; nothing for
 // any other text.
 std::optional<double> PointsOfSizeText(std::string_view text);
+
+// What a font dialog says when the size typed is none of those: the range of
+// numbers and the named sizes it takes.
+std::string SizeRefusedText();

@@ -1,5 +1,6 @@
 #include "page_font.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -54,4 +55,48 @@ TWindowFont ApplyFontChoice(const TWindowFont& current, const TFontChoice& choic
   if (!SameFace(font.name, current.name) || choice.scriptPicked) font.charset = choice.charset;
   if (choice.pickedColor) font.color = *choice.pickedColor;
   return font;
+}
+
+namespace {
+
+constexpr TStandardColor kStandardColors[] = {
+    {0x000000, "黑色"},   {0x000080, "褐红色"}, {0x008000, "绿色"},   {0x008080, "橄榄色"},
+    {0x800000, "藏青色"}, {0x800080, "紫色"},   {0x808000, "深青色"}, {0x808080, "灰色"},
+    {0xC0C0C0, "银色"},   {0x0000FF, "红色"},   {0x00FF00, "酸橙色"}, {0x00FFFF, "黄色"},
+    {0xFF0000, "蓝色"},   {0xFF00FF, "紫红色"}, {0xFFFF00, "水绿色"}, {0xFFFFFF, "白色"},
+};
+
+// Whole points when the height is a whole size's, else to a tenth: 10.5.
+std::string PointsText(int height, int pixelsPerInch) {
+  const std::int32_t whole = PointSize(height, pixelsPerInch);
+  if (pixelsPerInch <= 0 || HeightOfPoints(whole, pixelsPerInch) == -std::abs(height)) {
+    return std::to_string(whole);
+  }
+  const long tenths = std::lround(std::abs(static_cast<double>(height)) * 720.0 / pixelsPerInch);
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+}  // namespace
+
+std::span<const TStandardColor> StandardColors() {
+  return kStandardColors;
+}
+
+std::string FontDescription(const TWindowFont& font, int pixelsPerInch) {
+  const bool bold = font.style.Contains(linkpage::fsBold);
+  const bool italic = font.style.Contains(linkpage::fsItalic);
+  std::string text = font.name + "，" + PointsText(font.height, pixelsPerInch) + " 磅，";
+  text += kStyleNames[(bold ? 2 : 0) + (italic ? 1 : 0)];
+  if (font.style.Contains(linkpage::fsUnderline)) text += "，下划线";
+  if (font.style.Contains(linkpage::fsStrikeOut)) text += "，删除线";
+  text += "，";
+  const auto* standard = std::ranges::find(kStandardColors, font.color, &TStandardColor::value);
+  if (font.color == linkpage::clWindowText) {
+    text += "窗口文字颜色";
+  } else if (standard != std::ranges::end(kStandardColors)) {
+    text += standard->name;
+  } else {
+    text += "#" + linkpage::HtmlColorHex(font.color);
+  }
+  return text;
 }

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "link_page_settings.h"
 
@@ -63,3 +65,19 @@ inline constexpr int kMaxFaceLength = 31;
 // script was picked, the colour only when one was picked: the dialog shows a
 // script and a colour even when the user never looked at them.
 TWindowFont ApplyFontChoice(const TWindowFont& current, const TFontChoice& choice);
+
+// The font dialog's sixteen standard colours, in their usual order.
+struct TStandardColor {
+  linkpage::TColor value;
+  const char* name;  // UTF-8
+};
+std::span<const TStandardColor> StandardColors();
+
+// The font dialog's four styles: regular, italic, bold, bold italic.
+inline constexpr std::string_view kStyleNames[] = {"常规", "倾斜", "粗体", "粗偏斜体"};
+
+// What "效果" shows, in words for those who cannot see it, for example
+// "宋体，10.5 磅，粗体，下划线，红色": face, size in points, style, effects and
+// colour (a standard colour by its name, the window-text colour as such,
+// any other as #RRGGBB as the page writes it).
+std::string FontDescription(const TWindowFont& font, int pixelsPerInch);

@@ -1,6 +1,7 @@
 #include "About.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent) {
@@ -29,4 +30,12 @@ void TAboutBox::showEvent(QShowEvent* event) {
     }
   }
   QWidget::showEvent(event);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

@@ -1,6 +1,7 @@
 // The instructions window: the usage text in a read-only memo. It is created
-// hidden with the main window, shown without blocking it, and closing it (by
-// its close box or a double click in the text) only hides it.
+// hidden with the main window, whose window it belongs to, so that it stays
+// above it; shown without blocking it, and closing it (by its close box,
+// Escape or a double click in the text) only hides it.
 #pragma once
 
 #include <QWidget>
@@ -19,6 +20,7 @@ class TAboutBox : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   Ui::TAboutBox ui;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QSignalBlocker>
 
@@ -12,20 +13,6 @@
 
 namespace {
 
-struct TStandardColor {
-  linkpage::TColor value;
-  const char* name;  // UTF-8
-};
-
-// The colour list: the sixteen standard colours in their usual order.
-const TStandardColor kStandardColors[] = {
-    {0x000000, "黑色"},   {0x000080, "褐红色"}, {0x008000, "绿色"},   {0x008080, "橄榄色"},
-    {0x800000, "藏青色"}, {0x800080, "紫色"},   {0x808000, "深青色"}, {0x808080, "灰色"},
-    {0xC0C0C0, "银色"},   {0x0000FF, "红色"},   {0x00FF00, "酸橙色"}, {0x00FFFF, "黄色"},
-    {0xFF0000, "蓝色"},   {0xFF00FF, "紫红色"}, {0xFFFF00, "水绿色"}, {0xFFFFFF, "白色"},
-};
-
-const char* const kStyleNames[] = {"常规", "倾斜", "粗体", "粗偏斜体"};
 const int kListedSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
 struct TScript {
@@ -90,12 +77,12 @@ TFontDialogBox::TFontDialogBox(QWidget* owner, const TWindowFont& font, int pixe
   setWindowModality(Qt::ApplicationModal);
 
   for (const QString& face : ScreenFaces()) ui.FaceList->addItem(face);
-  for (const char* name : kStyleNames) ui.StyleList->addItem(QString::fromUtf8(name));
+  for (const std::string_view name : kStyleNames) ui.StyleList->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   for (const int size : kListedSizes) ui.SizeList->addItem(QString::number(size));
   for (const TNamedFontSize& size : NamedFontSizes()) {
     ui.SizeList->addItem(QString::fromUtf8(size.name));
   }
-  for (const TStandardColor& color : kStandardColors) {
+  for (const TStandardColor& color : StandardColors()) {
     ui.ColorBox->addItem(Swatch(color.value), QString::fromUtf8(color.name), color.value);
   }
   Load();
@@ -217,9 +204,19 @@ void TFontDialogBox::ScriptPicked() {
   ShowSample();
 }
 
+void TFontDialogBox::accept() {
+  if (sizeTouched_ && !Points()) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(), QString::fromStdString(SizeRefusedText()),
+                    QMessageBox::Ok, this);
+    RunMessageBox(box);
+    ui.SizeEdit->setFocus();
+    ui.SizeEdit->selectAll();
+    return;
+  }
+  QDialog::accept();
+}
+
 void TFontDialogBox::ShowSample() {
-  // A size that is no size cannot be confirmed.
-  ui.OkButton->setEnabled(Points().has_value() || !sizeTouched_);
   const TWindowFont shown = ApplyFontChoice(font_, Choice());
   ui.SampleLabel->setFont(ScreenFont(shown));
   QPalette palette = ui.SampleLabel->palette();

@@ -22,6 +22,9 @@ class TFontDialogBox : public QDialog {
   // What the fields say now, and which of them the user picked from.
   TFontChoice Choice() const;
 
+  // Confirmed: a typed size that is none is told, and the dialog stays.
+  void accept() override;
+
  public slots:
   // Served by the form's connections.
   void FaceChosen();

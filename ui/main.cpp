@@ -1,6 +1,9 @@
 // quorrin: the window that turns a list of addresses into a page of links.
 #include <exception>
 
+#include <QFile>
+#include <QStringList>
+
 #include "application.h"
 #include "main_window.h"
 
@@ -9,6 +12,10 @@ int main(int argc, char** argv) {
   try {
     LoadQtTranslations(application);
     TForm1 Form1;
+    // Qt has taken its own options out: what is left names lists.
+    QStringList names;
+    for (int i = 1; i < argc; ++i) names.append(QFile::decodeName(argv[i]));
+    Form1.TakeStartupSources(names);
     Form1.show();
     // The program ends when the main window closes.
     return application.exec();

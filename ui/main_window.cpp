@@ -1,8 +1,10 @@
 #include "main_window.h"
 
 #include <string_view>
+#include <vector>
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -36,9 +38,10 @@ TForm1::TForm1(QWidget* parent)
   // The contact labels fit their text.
   ui.Label5->adjustSize();
   ui.Label6->adjustSize();
+  DescribePageFont();
   FormCreate();
   // Created with the main window and hidden until asked for.
-  AboutBox = std::make_unique<TAboutBox>();
+  AboutBox = std::make_unique<TAboutBox>(this);
 }
 
 TForm1::~TForm1() = default;
@@ -58,6 +61,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::WMDropFiles(const TDroppedFiles& drop) {
   if (drop.Count() > 0) AcceptSource(*this, drop.File(0).toStdString());
+}
+
+void TForm1::TakeStartupSources(const QStringList& names) {
+  std::vector<std::string> absolute;
+  for (const QString& name : names) absolute.push_back(QFileInfo(name).absoluteFilePath().toStdString());
+  AcceptStartupSources(*this, absolute);
 }
 
 void TForm1::Button1Click() {
@@ -96,6 +105,12 @@ void TForm1::ShowPageFont() {
   QPalette colors = ui.ShowLabel->palette();
   colors.setColor(QPalette::WindowText, ScreenColor(font.color, palette()));
   ui.ShowLabel->setPalette(colors);
+  DescribePageFont();
+}
+
+void TForm1::DescribePageFont() {
+  ui.ShowLabel->setAccessibleDescription(
+      QString::fromStdString(FontDescription(FontDialog1.Font(), pixelsPerInch_)));
 }
 
 void TForm1::Label5Click() {

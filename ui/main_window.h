@@ -30,6 +30,10 @@ class TForm1 : public QWidget, private TMainWindowControls {
   // The first dropped file goes through the source rule; the others are ignored.
   void WMDropFiles(const TDroppedFiles& drop);
 
+  // The names the program was started with, as given: relative ones are taken
+  // from the current folder; the first goes through the source rule.
+  void TakeStartupSources(const QStringList& names);
+
   // The settings the page would be written with now.
   linkpage::TLinkPageSettings GatherSettings() const;
 
@@ -51,6 +55,8 @@ class TForm1 : public QWidget, private TMainWindowControls {
   void FormCreate();
   void FormClose();
   void ShowPageFont();
+  // "效果"'s accessible description: the page font in words.
+  void DescribePageFont();
   shell::TWindowHandle Handle();
 
   // TMainWindowControls, on this window's controls.

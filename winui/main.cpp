@@ -1,16 +1,43 @@
 // Quorrin.exe: the window that turns a list of addresses into a page of links.
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "main_form.h"
+#include "wide_text_win.h"
+
+namespace {
+
+// The names the program was started with ("Quorrin.exe LIST", "Send to",
+// "Open with", a drop on its icon), made absolute from the current folder.
+std::vector<std::string> StartupNames() {
+  std::vector<std::string> names;
+  int count = 0;
+  LPWSTR* arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  if (arguments == nullptr) return names;
+  for (int i = 1; i < count; ++i) {
+    const DWORD length = ::GetFullPathNameW(arguments[i], 0, nullptr, nullptr);
+    std::wstring full(length, L'\0');
+    const DWORD written = length == 0 ? 0 : ::GetFullPathNameW(arguments[i], length, full.data(), nullptr);
+    full.resize(written < length ? written : 0);
+    names.push_back(linkpage::Utf8FromWide(full.empty() ? std::wstring(arguments[i]) : full));
+  }
+  ::LocalFree(arguments);
+  return names;
+}
+
+}  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   ::InitCommonControlsEx(&controls);
   try {
     TForm1 form;
+    AcceptStartupSources(form, StartupNames());
     ::ShowWindow(form.Handle(), show);
     // The program ends when the main window closes.
     MSG message{};

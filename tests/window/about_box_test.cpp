@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "About.h"
 #include "main_window.h"
@@ -105,6 +106,23 @@ TEST_F(AboutBox, ShownWithoutBlockingAndOnlyHiddenWhenClosed) {
   PressInstructions();
   EXPECT_TRUE(box_->isVisible());
   EXPECT_EQ(Lines(), lines);
+
+  // Escape, from the text, where the focus is.
+  QTest::keyClick(memo_, Qt::Key_Escape);
+  EXPECT_FALSE(box_->isVisible()) << "Escape closes it";
+  EXPECT_EQ(FindAboutBox(), box_);
+}
+
+// It belongs to the main window, which is always on top: the window system
+// keeps it above that window, and it is shown with no text selected.
+TEST_F(AboutBox, StaysAboveTheMainWindowWithNothingSelected) {
+  EXPECT_EQ(box_->parentWidget(), &form_);
+  EXPECT_TRUE(box_->isWindow());
+  form_.show();
+  PressInstructions();
+  ASSERT_TRUE(box_->windowHandle() != nullptr && form_.windowHandle() != nullptr);
+  EXPECT_EQ(box_->windowHandle()->transientParent(), form_.windowHandle());
+  EXPECT_FALSE(memo_->textCursor().hasSelection());
 }
 
 TEST_F(AboutBox, CentredTheFirstTimeThenWhereItWasLeft) {

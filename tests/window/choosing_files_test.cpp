@@ -158,6 +158,38 @@ TEST_F(ChoosingFiles, Drops) {
   }
 }
 
+// "quorrin LIST" (and a file manager's "Open with"): LIST is taken as a
+// dropped file is, a relative name from the current folder.
+TEST_F(ChoosingFiles, AListNamedWhenTheProgramStarts) {
+  QTemporaryDir root;
+  const QString folder = root.filePath(QStringLiteral("我的 列表"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString list = folder + QStringLiteral("/地址.txt");
+  struct TCase {
+    const char* what;
+    QStringList names;
+    QString openAfter;
+    QString saveAfter;
+  };
+  const TCase cases[] = {
+      {"a Chinese name in a folder with a space", {list}, list, list + QStringLiteral(".html")},
+      {"relative to the current folder", {QStringLiteral("地址.txt")}, list, list + QStringLiteral(".html")},
+      {"of several, the first", {list, QStringLiteral("/w/b.txt")}, list, list + QStringLiteral(".html")},
+      {"a name the rule refuses", {folder + QStringLiteral("/notes.Txt"), list}, "", ""},
+      {"none", {}, "", ""},
+  };
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TForm1 form;
+    form.TakeStartupSources(c.names);
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("OpenEdit"))->text(), c.openAfter);
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("SaveEdit"))->text(), c.saveAfter);
+  }
+  EXPECT_TRUE(QDir::setCurrent(before));
+}
+
 TEST_F(ChoosingFiles, DragsWithoutFilesAreNotTaken) {
   QMimeData data;
   data.setUrls({QUrl(QStringLiteral("http://www.example.com/list.txt"))});

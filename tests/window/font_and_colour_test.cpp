@@ -13,12 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "font_dialog.h"
 #include "main_window.h"
+#include "named_font_sizes.h"
 #include "page_writer.h"
 #include "run_process.h"
 #include "source_reader.h"
@@ -265,7 +267,9 @@ TEST(FontDialog, WhatTheUserPicksIsWhatTheFontGets) {
   }
 }
 
-TEST(FontDialog, ASizeThatIsNoSizeCannotBeConfirmed) {
+// A typed size that is none is told when the dialog is confirmed, and the
+// dialog stays open with the size ready to be typed again.
+TEST(FontDialog, ASizeThatIsNoSizeIsToldAndTheDialogStays) {
   struct TCase {
     const char* typed;
     bool accepted;
@@ -274,15 +278,28 @@ TEST(FontDialog, ASizeThatIsNoSizeCannotBeConfirmed) {
                          {"abc", false}, {"0", false},   {"-8", false},  {"1639", false},
                          {"9.5", true},  {"五号", true}, {"五", false},  {"九号", false},
                          {"五号五", false}};
-  TScriptedDialogs dialogs;
-  TFontDialog FontDialog1(nullptr, 96);
-  dialogs.Answer(Cancel([&](QDialog& d) {
-    for (const TCase& c : cases) {
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TScriptedDialogs dialogs;
+    TFontDialog FontDialog1(nullptr, 96);
+    dialogs.Answer([&](QDialog& d) {
       TypeSize(d, QString::fromUtf8(c.typed));
-      EXPECT_EQ(Field<QPushButton>(d, "OkButton")->isEnabled(), c.accepted) << '"' << c.typed << '"';
+      EXPECT_TRUE(Field<QPushButton>(d, "OkButton")->isEnabled());
+      PressOk(d);
+      if (c.accepted) return;
+      ASSERT_EQ(dialogs.messages.size(), 1U);
+      EXPECT_EQ(dialogs.messages[0].text, QString::fromStdString(SizeRefusedText()));
+      EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Warning);
+      EXPECT_TRUE(d.isVisible()) << "still open";
+      EXPECT_EQ(d.focusWidget(), Field<QLineEdit>(d, "SizeEdit")) << "the size, to type again";
+      PressCancel(d);
+    });
+    EXPECT_EQ(FontDialog1.Execute(), c.accepted);
+    if (c.accepted) {
+      EXPECT_TRUE(dialogs.messages.empty());
     }
-  }));
-  FontDialog1.Execute();
+  }
+  EXPECT_EQ(SizeRefusedText(), "大小必须是 1 到 1638 之间的磅值（可以有小数，如 10.5），或初号到八号的字号名。");
 }
 
 // A named size is its size in points: chosen or typed, the font gets the

@@ -1,13 +1,18 @@
 // The main window as it opens: frame, controls, target list, default page
 // settings, contact labels, closing.
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <string_view>
+#include <utility>
 
 #include "link_page_settings.h"
 #include "main_window.h"
@@ -20,25 +25,54 @@ struct TControlCase {
   const char* kind;
   QRect geometry;
   const char* text;
+  // What assistive technology calls it: its accessible name, or for the
+  // combo box, whose name on this platform is its value, its label.
+  const char* accessibleName;
+  bool tabStop;  // reached with Tab
 };
 
 const TControlCase kControls[] = {
-    {"Label1", "QLabel", {0, 4, 49, 13}, "源文件"},
-    {"Label2", "QLabel", {0, 32, 57, 13}, "输出文件"},
-    {"Label4", "QLabel", {2, 60, 33, 13}, "标题"},
-    {"Label3", "QLabel", {0, 88, 89, 13}, "窗口打开参数"},
-    {"OpenEdit", "QLineEdit", {61, 0, 121, 21}, ""},
-    {"SaveEdit", "QLineEdit", {62, 28, 121, 21}, ""},
-    {"TitleEdit", "QLineEdit", {63, 55, 121, 21}, "网页标题"},
-    {"ComboBox1", "QComboBox", {108, 84, 77, 21}, "默认"},
-    {"Button2", "QPushButton", {192, 0, 75, 25}, "指定"},
-    {"Button3", "QPushButton", {192, 26, 75, 25}, "指定"},
-    {"Button4", "QPushButton", {192, 53, 75, 25}, "开工"},
-    {"Button1", "QPushButton", {192, 79, 75, 25}, "说明"},
-    {"FontLabel", "QLabel", {288, 6, 27, 13}, "字体 "},
-    {"ColorLabel", "QLabel", {328, 6, 24, 13}, "颜色"},
-    {"ShowLabel", "QLabel", {288, 30, 24, 13}, "效果"},
+    {"Label1", "QLabel", {0, 4, 49, 13}, "源文件", "源文件", false},
+    {"Label2", "QLabel", {0, 32, 57, 13}, "输出文件", "输出文件", false},
+    {"Label4", "QLabel", {2, 60, 33, 13}, "标题", "标题", false},
+    {"Label3", "QLabel", {0, 88, 89, 13}, "窗口打开参数", "窗口打开参数", false},
+    {"OpenEdit", "QLineEdit", {61, 0, 121, 21}, "", "源文件", true},
+    {"SaveEdit", "QLineEdit", {62, 28, 121, 21}, "", "输出文件", true},
+    {"TitleEdit", "QLineEdit", {63, 55, 121, 21}, "网页标题", "标题", true},
+    {"ComboBox1", "QComboBox", {108, 84, 77, 21}, "默认", "窗口打开参数", true},
+    {"Button2", "QPushButton", {192, 0, 75, 25}, "指定", "指定源文件", true},
+    {"Button3", "QPushButton", {192, 26, 75, 25}, "指定", "指定输出文件", true},
+    {"Button4", "QPushButton", {192, 53, 75, 25}, "开工", "开工", true},
+    {"Button1", "QPushButton", {192, 79, 75, 25}, "说明", "说明", true},
+    {"FontLabel", "QLabel", {288, 6, 27, 13}, "字体 ", "字体", true},
+    {"ColorLabel", "QLabel", {328, 6, 24, 13}, "颜色", "颜色", true},
+    {"ShowLabel", "QLabel", {288, 30, 24, 13}, "效果", "效果", false},
 };
+
+// The controls in the order Tab reaches them, pressed from the first until
+// it comes round again.
+QStringList TabStops(QWidget& form) {
+  QStringList order;
+  QWidget* first = form.findChild<QWidget*>(QStringLiteral("OpenEdit"));
+  first->setFocus(Qt::TabFocusReason);
+  for (QWidget* at = QApplication::focusWidget(); at != nullptr && order.size() < 32;) {
+    order.append(at->objectName());
+    QTest::keyClick(at, Qt::Key_Tab);
+    at = QApplication::focusWidget();
+    if (at == first) break;
+  }
+  return order;
+}
+
+QString AccessibleName(QWidget* control) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+  if (accessible == nullptr) return QStringLiteral("<not accessible>");
+  if (accessible->role() == QAccessible::ComboBox) {
+    const auto labels = accessible->relations(QAccessible::Label);
+    return labels.isEmpty() ? QStringLiteral("<no label>") : labels.front().first->text(QAccessible::Name);
+  }
+  return accessible->text(QAccessible::Name);
+}
 
 QString TextOf(QWidget* control) {
   if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
@@ -76,6 +110,9 @@ TEST(StartUp, WindowFrame) {
 
 TEST(StartUp, Controls) {
   TForm1 form;
+  form.show();
+  QApplication::setActiveWindow(&form);
+  const QStringList tabStops = TabStops(form);
   for (const TControlCase& expected : kControls) {
     SCOPED_TRACE(expected.name);
     QWidget* control = Control(form, expected.name);
@@ -84,6 +121,8 @@ TEST(StartUp, Controls) {
     EXPECT_EQ(control->geometry(), expected.geometry);
     EXPECT_EQ(TextOf(control), QString::fromUtf8(expected.text));
     EXPECT_EQ(control->font().family(), "MS Sans Serif");
+    EXPECT_EQ(AccessibleName(control), QString::fromUtf8(expected.accessibleName));
+    EXPECT_EQ(tabStops.contains(control->objectName()), expected.tabStop) << tabStops.join(u' ').toStdString();
   }
 }
 
@@ -124,19 +163,98 @@ TEST(StartUp, ContactLabelsOpenTheirAddresses) {
   EXPECT_EQ(opener.targets, expected);
 }
 
+// Today's stops first, in their order; then the font and colour labels and
+// the two addresses.
 TEST(StartUp, TabOrder) {
   TForm1 form;
-  const QStringList expected{"OpenEdit", "SaveEdit", "ComboBox1", "TitleEdit",
-                             "Button1",  "Button2",  "Button3",   "Button4"};
-  QStringList order;
-  QWidget* widget = Control(form, "OpenEdit");
-  for (int step = 0; widget != nullptr && step < 64 && order.size() < expected.size(); ++step) {
-    if (expected.contains(widget->objectName()) && !order.contains(widget->objectName())) {
-      order.append(widget->objectName());
+  form.show();
+  QApplication::setActiveWindow(&form);
+  EXPECT_EQ(TabStops(form), QStringList({"OpenEdit", "SaveEdit", "ComboBox1", "TitleEdit", "Button1", "Button2",
+                                         "Button3", "Button4", "FontLabel", "ColorLabel", "Label6", "Label5"}));
+}
+
+// 字体, 颜色 and the two addresses: buttons and links a screen reader can
+// press, pressed from the keyboard with Space or Enter, and framed when focused.
+TEST(StartUp, TheClickableLabelsArePressedLikeButtons) {
+  struct TCase {
+    const char* name;
+    QAccessible::Role role;
+    const char* accessibleName;
+    const char* pressed;  // what a press opens
+  };
+  const TCase cases[] = {
+      {"FontLabel", QAccessible::Button, "字体", "字体"},
+      {"ColorLabel", QAccessible::Button, "颜色", "颜色"},
+      {"Label6", QAccessible::Link, "http://www.example.com/", "http://www.example.com/"},
+      {"Label5", QAccessible::Link, "brelvo@example.com", "mailto:brelvo@example.com"},
+  };
+  TForm1 form;
+  form.show();
+  QApplication::setActiveWindow(&form);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* label = Control(form, c.name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), c.role);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.accessibleName));
+    EXPECT_FALSE(accessible->text(QAccessible::Description).isEmpty());
+    EXPECT_TRUE(accessible->state().focusable);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    // The press action, Space and Enter each open it once.
+    TScriptedDialogs dialogs;
+    TRecordingOpener opener;
+    const bool dialog = std::string_view(c.pressed).find(':') == std::string_view::npos;
+    if (dialog) {
+      for (int i = 0; i < 3; ++i) dialogs.Answer([](QDialog& d) { d.reject(); });
     }
-    widget = widget->nextInFocusChain();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    // A dialog shown took the activation away.
+    QApplication::setActiveWindow(&form);
+    label->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(label->hasFocus());
+    QTest::keyClick(label, Qt::Key_Space);
+    QTest::keyClick(label, Qt::Key_Return);
+    if (dialog) {
+      EXPECT_EQ(dialogs.dialogTitles, std::vector<QString>(3, QString::fromUtf8(c.pressed)));
+    } else {
+      EXPECT_EQ(opener.targets, std::vector<std::string>(3, c.pressed));
+    }
   }
-  EXPECT_EQ(order, expected);
+}
+
+// Enter presses the focused button, as Space does.
+TEST(StartUp, EnterPressesTheFocusedButton) {
+  TForm1 form;
+  form.show();
+  QApplication::setActiveWindow(&form);
+  // Each pressed twice; what it opens is cancelled.
+  const std::pair<const char*, int> buttons[] = {{"Button1", 0}, {"Button2", 2}, {"Button3", 2}, {"Button4", 2}};
+  for (const auto& [name, fileDialogs] : buttons) {
+    auto* button = Control<QPushButton>(form, name);
+    int pressed = 0;
+    const QMetaObject::Connection counting = QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
+    TScriptedDialogs dialogs;
+    for (int i = 0; i < fileDialogs; ++i) dialogs.Answer(std::nullopt);
+    QApplication::setActiveWindow(&form);
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(pressed, 2) << name;
+    QObject::disconnect(counting);
+  }
+}
+
+// "效果" tells, in words, the font it shows.
+TEST(StartUp, ThePreviewDescribesThePageFont) {
+  TForm1 form;
+  QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(Control(form, "ShowLabel"));
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->text(QAccessible::Description), "MS Sans Serif，8 磅，常规，窗口文字颜色");
 }
 
 TEST(StartUp, TargetListHoldsTheFiveTargets) {
