@@ -436,7 +436,6 @@ Function un.onInit
     SetShellVarContext current
   ${EndIf}
   !insertmacro MUI_UNGETLANGUAGE
-  StrCpy $UnFinishText "$(MUI_UNTEXT_FINISH_INFO_TEXT)"
 
   ; Run as "uninstall.exe _?=FOLDER" it runs where it is, and cannot
   ; delete itself: whoever started it so does that.
@@ -496,6 +495,8 @@ FunctionEnd
 Section "Uninstall"
   ; Quorrin may run still (a silent run cannot ask, or it was started after
   ; the question): whatever can go now goes, the rest when Windows restarts.
+  ; (Language strings take the chosen language only after un.onInit.)
+  StrCpy $UnFinishText "$(MUI_UNTEXT_FINISH_INFO_TEXT)"
   Delete "$SMPROGRAMS\Quorrin.lnk"
   Delete "$SENDTO\Quorrin.lnk"
   DeleteRegKey SHCTX "${VERB_KEY}"

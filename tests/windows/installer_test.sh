@@ -288,7 +288,7 @@ uninstall_while_running() {
   local status=0 left pending
   wine 120 "$dir\\uninstall.exe" /S "_?=$dir" || status=$?
   [ $status -ne 124 ] || fail "the uninstaller did not end within 120 s"
-  left=$(cd "$(unix_path "$dir")" 2>/dev/null && ls) || true
+  left=$(cd "$(unix_path "$dir")" 2>/dev/null && ls | paste -sd " ") || true
   if [ "$left" = uninstall.exe ] || [ -z "$left" ]; then
     # Everything went: only the uninstaller itself, which "_?=" leaves to its caller.
     [ $status -eq 0 ] || fail "the uninstall removed everything but exited with status $status"
