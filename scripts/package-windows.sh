@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the downloads for Windows users in build-windows/:
-#   Quorrin-<version>-win64.zip        linkpage.exe and a short read-me in Chinese and English
-#   Quorrin-<version>-win64-setup.exe  installs Quorrin.exe and linkpage.exe (packaging/windows/quorrin.nsi)
+#   Quorrin-<version>-win64.zip        Quorrin.exe, linkpage.exe and a short read-me in Chinese
+#                                      and English: runs from any folder, even a read-only one
+#   Quorrin-<version>-win64-setup.exe  installs Quorrin.exe and linkpage.exe for the current user
+#                                      or for all users (packaging/windows/quorrin.nsi)
 # Builds the "windows" preset first when one of its programs is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,8 +24,8 @@ programs=build-windows/package/setup
 
 rm -rf build-windows/package "build-windows/$name.zip" "build-windows/$name-setup.exe"
 mkdir -p "$staging" "$programs"
-cp $bin/linkpage.exe "$staging/"
-x86_64-w64-mingw32-strip "$staging/linkpage.exe"
+cp $bin/Quorrin.exe $bin/linkpage.exe "$staging/"
+x86_64-w64-mingw32-strip "$staging"/*.exe
 # Windows' own line ends, and a byte-order mark so that Notepad reads UTF-8.
 { printf '\357\273\277'; sed 's/$/\r/' packaging/windows/README.txt; } > "$staging/README.txt"
 (cd build-windows/package && zip -q -r -X "../$name.zip" "$name")

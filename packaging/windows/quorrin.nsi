@@ -1,5 +1,33 @@
-; The Windows setup program: installs Quorrin.exe and linkpage.exe for all
-; users, with a Start-menu shortcut and an uninstaller that Windows lists.
+; The Windows setup program: installs Quorrin.exe and linkpage.exe either for
+; the current user only, with no administrator rights, or for all users of
+; the computer; either way with a Start-menu shortcut, "Quorrin" in Explorer's
+; "Send to" menu, a verb "用 Quorrin 做成网页" on the context menu of .txt files,
+; and an uninstaller that Windows lists.
+;
+;   for the current user  $LOCALAPPDATA\Programs\Quorrin, entries under HKCU
+;   for all users         $PROGRAMFILES64\Quorrin, entries under HKLM (needs
+;                         administrator rights: asked for when needed)
+;
+; The interactive setup asks which on a page of its own. On the command line:
+;   /CurrentUser   install for the current user (the page is not shown)
+;   /AllUsers      install for all users (the page is not shown)
+;   /S             silent; without /CurrentUser or /AllUsers it updates the
+;                  install already there (the current user's first), and
+;                  otherwise installs for the current user, which needs no
+;                  administrator rights. A silent /AllUsers run without them
+;                  exits with status 740 and changes nothing.
+;   /D=FOLDER      install into FOLDER (last on the line, unquoted)
+; Exit status of a silent install: 0 done; 2 failed, or Quorrin was running
+; from the folder being updated (nothing replaced); 740 as above.
+;
+; The uninstaller removes what the setup added, from the kind of install it
+; belongs to. When Quorrin is running it asks for it to be closed first; what
+; still cannot be deleted is deleted when Windows restarts (when that can be
+; arranged), the uninstall entry stays until then, and the user is told so.
+; Run silently as  uninstall.exe /S _?=FOLDER  (which waits for it), its exit
+; status is 0 when everything is gone, 3010 when some files are left for the
+; restart, and 2 when files are left that could not even be scheduled.
+;
 ; Built by scripts/package-windows.sh, which defines:
 ;   SOURCE_DIR  the folder holding Quorrin.exe and linkpage.exe
 ;   VERSION     four numbers, as in CMakeLists.txt
@@ -14,38 +42,103 @@ Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 ManifestDPIAware true
-RequestExecutionLevel admin
+; The per-user install needs no elevation; an install for all users asks for
+; it by starting the setup again with the "runas" verb.
+RequestExecutionLevel user
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorrin"
+!define VERB_PARENT "Software\Classes\SystemFileAssociations\.txt\shell"
+!define VERB_KEY "${VERB_PARENT}\Quorrin"
+!define VERB_CAPTION "用 Quorrin 做成网页"
+; Quorrin.exe's main window is a dialog with this caption.
+!define WINDOW_CLASS "#32770"
+!define WINDOW_CAPTION "Quorrin    Brelvo03-05-03"
+!define HKEY_CURRENT_USER 0x80000001
+!define HKEY_LOCAL_MACHINE 0x80000002
+!define ERROR_ELEVATION_REQUIRED 740
+!define ERROR_SUCCESS_REBOOT_REQUIRED 3010
 
 Name "Quorrin"
 OutFile "${OUTFILE}"
-InstallDir "$PROGRAMFILES64\Quorrin"
-InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "Quorrin ${VERSION}"
 
 !include MUI2.nsh
 !include FileFunc.nsh
+!include LogicLib.nsh
+!include nsDialogs.nsh
+!include WinMessages.nsh
+
+; 1 for all users, 0 for the current user.
+Var AllUsers
+; 1 when /CurrentUser or /AllUsers chose, 0 when the page asks.
+Var ModeGiven
+; 1 when /D= named the folder.
+Var DirGiven
+Var UserDir
+Var MachineDir
+Var RadioCurrentUser
+Var RadioAllUsers
+Var UninstallInPlace
+Var UnFinishText
 
 !define MUI_ICON "../../ui/icons/quorrin.ico"
 !define MUI_UNICON "../../ui/icons/quorrin.ico"
 !define MUI_ABORTWARNING
-; The uninstaller speaks the language the installer was run in.
-!define MUI_LANGDLL_REGISTRY_ROOT HKLM
+; The uninstaller speaks the language the installer was run in; the value is
+; kept with the uninstall entry, under HKCU or HKLM as the install is.
+!define MUI_LANGDLL_REGISTRY_ROOT SHCTX
 !define MUI_LANGDLL_REGISTRY_KEY "${UNINSTALL_KEY}"
 !define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
 
+!define MUI_PAGE_CUSTOMFUNCTION_PRE SkipWhenModeGiven
 !insertmacro MUI_PAGE_WELCOME
+Page custom InstallModePage InstallModePageLeave
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE DirectoryPageLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE un.ConfirmPageLeave
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; Offers the restart when files are left for it.
+!define MUI_FINISHPAGE_TEXT "$UnFinishText"
+!insertmacro MUI_UNPAGE_FINISH
 
 ; The first is the one used when the system speaks neither.
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "SimpChinese"
+
+LangString ModeTitle ${LANG_ENGLISH} "Choose Users"
+LangString ModeTitle ${LANG_SIMPCHINESE} "选择用户"
+LangString ModeSubtitle ${LANG_ENGLISH} "Choose for whom to install $(^NameDA)."
+LangString ModeSubtitle ${LANG_SIMPCHINESE} "选择为谁安装 $(^NameDA)。"
+LangString ModeQuestion ${LANG_ENGLISH} "Install $(^NameDA) for:"
+LangString ModeQuestion ${LANG_SIMPCHINESE} "为谁安装 $(^NameDA)："
+LangString ModeCurrentUser ${LANG_ENGLISH} "&Only me (no administrator rights needed)"
+LangString ModeCurrentUser ${LANG_SIMPCHINESE} "只为我安装(&O)（不需要管理员权限）"
+LangString ModeCurrentUserNote ${LANG_ENGLISH} "Into your own programs folder; only you see it in the Start menu."
+LangString ModeCurrentUserNote ${LANG_SIMPCHINESE} "装在你自己的程序文件夹中，只有你能在“开始”菜单中看到它。"
+LangString ModeAllUsers ${LANG_ENGLISH} "&Anyone who uses this computer (needs administrator rights)"
+LangString ModeAllUsers ${LANG_SIMPCHINESE} "为使用这台电脑的所有用户安装(&A)（需要管理员权限）"
+LangString ModeAllUsersNote ${LANG_ENGLISH} "Into Program Files; everyone finds it in the Start menu."
+LangString ModeAllUsersNote ${LANG_SIMPCHINESE} "装在 Program Files 中，每个用户都能在“开始”菜单中找到它。"
+LangString ElevationRefused ${LANG_ENGLISH} "Installing for all users needs administrator rights, and Windows did not start the setup with them.$\r$\n$\r$\nInstall for yourself only, or try again."
+LangString ElevationRefused ${LANG_SIMPCHINESE} "为所有用户安装需要管理员权限，而 Windows 未能以管理员权限启动安装程序。$\r$\n$\r$\n请选择只为自己安装，或者再试一次。"
+LangString UnElevationRefused ${LANG_ENGLISH} "$(^NameDA) was installed for all users: removing it needs administrator rights, and Windows did not start the uninstaller with them."
+LangString UnElevationRefused ${LANG_SIMPCHINESE} "$(^NameDA) 是为所有用户安装的，卸载它需要管理员权限，而 Windows 未能以管理员权限启动卸载程序。"
+LangString QuorrinRunning ${LANG_ENGLISH} "$(^NameDA) is running. Please close it, then press Retry.$\r$\n$\r$\nCancel stops here and changes nothing."
+LangString QuorrinRunning ${LANG_SIMPCHINESE} "$(^NameDA) 正在运行。请先关闭它，然后按“重试”。$\r$\n$\r$\n按“取消”则就此停止，不做任何改动。"
+LangString QuorrinRunningSilent ${LANG_ENGLISH} "$(^NameDA) is running from $INSTDIR: nothing was replaced."
+LangString QuorrinRunningSilent ${LANG_SIMPCHINESE} "$(^NameDA) 正在从 $INSTDIR 运行，没有替换任何文件。"
+LangString LeftForRestartTitle ${LANG_ENGLISH} "Restart Needed"
+LangString LeftForRestartTitle ${LANG_SIMPCHINESE} "需要重新启动"
+LangString LeftForRestart ${LANG_ENGLISH} "Some of $(^NameDA)'s files are in use and could not be removed now. Windows removes them, and the folder $INSTDIR, when it restarts; until then $(^NameDA) stays in the list of installed programs."
+LangString LeftForRestart ${LANG_SIMPCHINESE} "$(^NameDA) 的部分文件正在使用，现在无法删除。Windows 重新启动时会删除它们和文件夹 $INSTDIR；在此之前，$(^NameDA) 仍列在已安装的程序中。"
+LangString LeftInPlaceTitle ${LANG_ENGLISH} "Not Completely Removed"
+LangString LeftInPlaceTitle ${LANG_SIMPCHINESE} "未能完全卸载"
+LangString LeftInPlace ${LANG_ENGLISH} "Some of $(^NameDA)'s files in $INSTDIR are in use and could not be removed. Close $(^NameDA), then uninstall it again."
+LangString LeftInPlace ${LANG_SIMPCHINESE} "$INSTDIR 中 $(^NameDA) 的部分文件正在使用，无法删除。请关闭 $(^NameDA)，然后再卸载一次。"
 
 VIProductVersion "${VERSION}"
 VIFileVersion "${VERSION}"
@@ -62,45 +155,393 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "Copyright (C) 2026 Quorrin developers"
 
-Function .onInit
-  SetShellVarContext all
-  ; Silent runs skip the question and follow the system's language.
-  !insertmacro MUI_LANGDLL_DISPLAY
+; Whether Quorrin runs, and asking for it to be closed: inserted twice, as
+; the installer and the uninstaller cannot call each other's functions.
+; $0 = 1 when Quorrin.exe's main window is open, or a program in $INSTDIR
+; cannot be opened for writing.
+!macro QUORRIN_RUNNING_CHECK un
+  Function ${un}IsQuorrinRunning
+    Push $1
+    StrCpy $0 0
+    FindWindow $1 "${WINDOW_CLASS}" "${WINDOW_CAPTION}"
+    ${If} $1 <> 0
+      StrCpy $0 1
+    ${Else}
+      Push "$INSTDIR\Quorrin.exe"
+      Call ${un}IsInUse
+      ${IfNot} $0 = 1
+        Push "$INSTDIR\linkpage.exe"
+        Call ${un}IsInUse
+      ${EndIf}
+    ${EndIf}
+    Pop $1
+  FunctionEnd
+
+  ; Pops a file's path; $0 = 1 when it exists and cannot be opened for writing.
+  Function ${un}IsInUse
+    Exch $1
+    Push $2
+    StrCpy $0 0
+    ${If} ${FileExists} $1
+      ClearErrors
+      FileOpen $2 $1 a
+      ${If} ${Errors}
+        StrCpy $0 1
+      ${Else}
+        FileClose $2
+      ${EndIf}
+    ${EndIf}
+    Pop $2
+    Pop $1
+  FunctionEnd
+
+  ; Asks for Quorrin to be closed for as long as it runs and the user presses
+  ; Retry. $0 = 1 when it still runs: the user cancelled, or a silent run,
+  ; which cannot ask.
+  Function ${un}AskToCloseQuorrin
+    retry:
+      Call ${un}IsQuorrinRunning
+      ${If} $0 = 0
+      ${OrIf} ${Silent}
+        Return
+      ${EndIf}
+      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(QuorrinRunning)" /SD IDCANCEL IDRETRY retry
+  FunctionEnd
+
+  ; $0 = "Admin" when this process has administrator rights (elevated).
+  Function ${un}AccountType
+    UserInfo::GetAccountType
+    Pop $0
+  FunctionEnd
+!macroend
+!insertmacro QUORRIN_RUNNING_CHECK ""
+!insertmacro QUORRIN_RUNNING_CHECK "un."
+
+; Sets the shell folders and SHCTX for the install kind in $AllUsers, and
+; $INSTDIR to the kind's folder unless /D= named one.
+Function UseInstallMode
+  ${If} $AllUsers = 1
+    SetShellVarContext all
+    StrCpy $0 $MachineDir
+  ${Else}
+    SetShellVarContext current
+    StrCpy $0 $UserDir
+  ${EndIf}
+  ${If} $DirGiven = 0
+    StrCpy $INSTDIR $0
+  ${EndIf}
 FunctionEnd
 
-Function un.onInit
-  SetShellVarContext all
-  !insertmacro MUI_UNGETLANGUAGE
+Function .onInit
+  StrCpy $DirGiven 0
+  ${If} $INSTDIR != ""
+    StrCpy $DirGiven 1
+  ${EndIf}
+
+  ; The folders of an install already there, else the usual ones.
+  SetShellVarContext current
+  ReadRegStr $UserDir HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $UserDir == ""
+    StrCpy $UserDir "$LOCALAPPDATA\Programs\Quorrin"
+  ${EndIf}
+  ReadRegStr $MachineDir HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $MachineDir == ""
+    StrCpy $MachineDir "$PROGRAMFILES64\Quorrin"
+  ${EndIf}
+
+  ${GetParameters} $R0
+  StrCpy $ModeGiven 1
+  ClearErrors
+  ${GetOptions} $R0 "/AllUsers" $1
+  ${IfNot} ${Errors}
+    StrCpy $AllUsers 1
+  ${Else}
+    ClearErrors
+    ${GetOptions} $R0 "/CurrentUser" $1
+    ${IfNot} ${Errors}
+      StrCpy $AllUsers 0
+    ${Else}
+      StrCpy $ModeGiven 0
+      ; The kind already installed, the current user's first.
+      ClearErrors
+      ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "UninstallString"
+      ${If} ${Errors}
+        ClearErrors
+        ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "UninstallString"
+        ${If} ${Errors}
+          StrCpy $AllUsers 0
+        ${Else}
+          StrCpy $AllUsers 1
+        ${EndIf}
+      ${Else}
+        StrCpy $AllUsers 0
+      ${EndIf}
+    ${EndIf}
+  ${EndIf}
+  Call UseInstallMode
+
+  ${If} ${Silent}
+  ${AndIf} $AllUsers = 1
+    Call AccountType
+    ${If} $0 != "Admin"
+      SetErrorLevel ${ERROR_ELEVATION_REQUIRED}
+      Quit
+    ${EndIf}
+  ${EndIf}
+
+  ; Started again with administrator rights: the language was chosen already.
+  ClearErrors
+  ${GetOptions} $R0 "/Language=" $1
+  ${If} ${Errors}
+    ; Silent runs skip the question and follow the system's language.
+    !insertmacro MUI_LANGDLL_DISPLAY
+  ${Else}
+    StrCpy $LANGUAGE $1
+  ${EndIf}
+FunctionEnd
+
+; The welcome page is not shown again to a setup started with the kind chosen.
+Function SkipWhenModeGiven
+  ${If} $ModeGiven = 1
+    Abort
+  ${EndIf}
+FunctionEnd
+
+Function InstallModePage
+  ${If} $ModeGiven = 1
+    Abort
+  ${EndIf}
+  !insertmacro MUI_HEADER_TEXT "$(ModeTitle)" "$(ModeSubtitle)"
+  nsDialogs::Create 1018
+  Pop $0
+  ${If} $0 == error
+    Abort
+  ${EndIf}
+  ${NSD_CreateLabel} 0 0 100% 12u "$(ModeQuestion)"
+  Pop $0
+  ${NSD_CreateRadioButton} 8u 20u -8u 12u "$(ModeCurrentUser)"
+  Pop $RadioCurrentUser
+  ${NSD_AddStyle} $RadioCurrentUser ${WS_GROUP}
+  ${NSD_CreateLabel} 20u 33u -20u 20u "$(ModeCurrentUserNote)$\r$\n$UserDir"
+  Pop $0
+  ${NSD_CreateRadioButton} 8u 62u -8u 12u "$(ModeAllUsers)"
+  Pop $RadioAllUsers
+  ${NSD_CreateLabel} 20u 75u -20u 20u "$(ModeAllUsersNote)$\r$\n$MachineDir"
+  Pop $0
+  Call AccountType
+  ${If} $0 != "Admin"
+    ; The shield: this choice asks for administrator rights.
+    SendMessage $RadioAllUsers ${BCM_SETSHIELD} 0 1
+  ${EndIf}
+  ${If} $AllUsers = 1
+    ${NSD_Check} $RadioAllUsers
+    ${NSD_SetFocus} $RadioAllUsers
+  ${Else}
+    ${NSD_Check} $RadioCurrentUser
+    ${NSD_SetFocus} $RadioCurrentUser
+  ${EndIf}
+  nsDialogs::Show
+FunctionEnd
+
+Function InstallModePageLeave
+  ${NSD_GetState} $RadioAllUsers $0
+  ${If} $0 = ${BST_CHECKED}
+    StrCpy $AllUsers 1
+  ${Else}
+    StrCpy $AllUsers 0
+  ${EndIf}
+  Call UseInstallMode
+  ${If} $AllUsers = 0
+    Return
+  ${EndIf}
+  Call AccountType
+  ${If} $0 == "Admin"
+    Return
+  ${EndIf}
+  ; The same setup again, with administrator rights, on the next page.
+  StrCpy $1 "/AllUsers /Language=$LANGUAGE"
+  ${If} $DirGiven = 1
+    StrCpy $1 "$1 /D=$INSTDIR"
+  ${EndIf}
+  ClearErrors
+  ExecShell "runas" "$EXEPATH" $1
+  ${If} ${Errors}
+    MessageBox MB_OK|MB_ICONEXCLAMATION "$(ElevationRefused)"
+    Abort
+  ${EndIf}
+  Quit
+FunctionEnd
+
+Function DirectoryPageLeave
+  Call AskToCloseQuorrin
+  ${If} $0 = 1
+    Abort
+  ${EndIf}
 FunctionEnd
 
 Section
+  ; An update replaces the programs: not while they run.
+  Call AskToCloseQuorrin
+  ${If} $0 = 1
+    DetailPrint "$(QuorrinRunningSilent)"
+    SetErrorLevel 2
+    Abort
+  ${EndIf}
+
   SetOutPath "$INSTDIR"
   File "${SOURCE_DIR}/Quorrin.exe"
   File "${SOURCE_DIR}/linkpage.exe"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateShortCut "$SMPROGRAMS\Quorrin.lnk" "$INSTDIR\Quorrin.exe"
+  ; Windows keeps one "Send to" folder for each user.
+  CreateShortCut "$SENDTO\Quorrin.lnk" "$INSTDIR\Quorrin.exe"
 
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Quorrin"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Brelvo"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Quorrin.exe,0"
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  ; A verb of its own on .txt files: what opening one does stays as it was.
+  WriteRegStr SHCTX "${VERB_KEY}" "" "${VERB_CAPTION}"
+  WriteRegStr SHCTX "${VERB_KEY}" "Icon" "$INSTDIR\Quorrin.exe,0"
+  WriteRegStr SHCTX "${VERB_KEY}\command" "" '"$INSTDIR\Quorrin.exe" "%1"'
+
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "Quorrin"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "Brelvo"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Quorrin.exe,0"
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "${MUI_LANGDLL_REGISTRY_VALUENAME}" $LANGUAGE
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "${MUI_LANGDLL_REGISTRY_VALUENAME}" $LANGUAGE
 SectionEnd
 
+Function un.onInit
+  ; An install for all users is the one whose entry under HKLM names this
+  ; folder; any other is the current user's.
+  StrCpy $AllUsers 0
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 != ""
+  ${AndIf} $0 == $INSTDIR
+    StrCpy $AllUsers 1
+  ${EndIf}
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 != ""
+  ${AndIf} $0 == $INSTDIR
+    StrCpy $AllUsers 0
+  ${EndIf}
+  ${If} $AllUsers = 1
+    SetShellVarContext all
+  ${Else}
+    SetShellVarContext current
+  ${EndIf}
+  !insertmacro MUI_UNGETLANGUAGE
+
+  ; Run as "uninstall.exe _?=FOLDER" it runs where it is, and cannot
+  ; delete itself: whoever started it so does that.
+  StrCpy $UninstallInPlace 0
+  ${If} $EXEPATH == "$INSTDIR\uninstall.exe"
+    StrCpy $UninstallInPlace 1
+  ${EndIf}
+
+  ${If} $AllUsers = 1
+    Call un.AccountType
+    ${If} $0 != "Admin"
+      ${If} ${Silent}
+        SetErrorLevel ${ERROR_ELEVATION_REQUIRED}
+        Quit
+      ${EndIf}
+      ClearErrors
+      ExecShell "runas" "$INSTDIR\uninstall.exe"
+      ${If} ${Errors}
+        MessageBox MB_OK|MB_ICONSTOP "$(UnElevationRefused)"
+        SetErrorLevel ${ERROR_ELEVATION_REQUIRED}
+      ${EndIf}
+      Quit
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
+Function un.ConfirmPageLeave
+  Call un.AskToCloseQuorrin
+  ${If} $0 = 1
+    Abort
+  ${EndIf}
+FunctionEnd
+
+; Deletes a key of ours' parent when nothing else is in it.
+!macro DELETE_EMPTY_KEY key
+  ${If} $AllUsers = 1
+    System::Call 'shlwapi::SHDeleteEmptyKeyW(p ${HKEY_LOCAL_MACHINE}, w "${key}") i'
+  ${Else}
+    System::Call 'shlwapi::SHDeleteEmptyKeyW(p ${HKEY_CURRENT_USER}, w "${key}") i'
+  ${EndIf}
+!macroend
+
+; Deletes a program of ours, or has Windows delete it when it restarts.
+; Sets $R8 = 1 when it is still there, and $R9 = 1 when it could not even be
+; scheduled.
+!macro DELETE_PROGRAM file
+  ClearErrors
+  Delete /REBOOTOK "$INSTDIR\${file}"
+  ${If} ${Errors}
+    StrCpy $R9 1
+  ${EndIf}
+  ${If} ${FileExists} "$INSTDIR\${file}"
+    StrCpy $R8 1
+  ${EndIf}
+!macroend
+
 Section "Uninstall"
+  ; Quorrin may run still (a silent run cannot ask, or it was started after
+  ; the question): whatever can go now goes, the rest when Windows restarts.
+  ; (Language strings take the chosen language only after un.onInit.)
+  StrCpy $UnFinishText "$(MUI_UNTEXT_FINISH_INFO_TEXT)"
   Delete "$SMPROGRAMS\Quorrin.lnk"
-  Delete "$INSTDIR\Quorrin.exe"
-  Delete "$INSTDIR\linkpage.exe"
-  Delete "$INSTDIR\uninstall.exe"
-  ; Only when empty: whatever a user put there stays.
-  RMDir "$INSTDIR"
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  Delete "$SENDTO\Quorrin.lnk"
+  DeleteRegKey SHCTX "${VERB_KEY}"
+  ; These may have been made for the verb alone.
+  !insertmacro DELETE_EMPTY_KEY "${VERB_PARENT}"
+  !insertmacro DELETE_EMPTY_KEY "Software\Classes\SystemFileAssociations\.txt"
+  !insertmacro DELETE_EMPTY_KEY "Software\Classes\SystemFileAssociations"
+
+  StrCpy $R8 0
+  StrCpy $R9 0
+  !insertmacro DELETE_PROGRAM Quorrin.exe
+  !insertmacro DELETE_PROGRAM linkpage.exe
+  ${If} $R8 = 0
+    ${If} $UninstallInPlace = 0
+      Delete "$INSTDIR\uninstall.exe"
+    ${EndIf}
+    ; Only when empty: whatever a user put there stays.
+    RMDir "$INSTDIR"
+    DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+    ${If} $AllUsers = 0
+      !insertmacro DELETE_EMPTY_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+    ${EndIf}
+    Return
+  ${EndIf}
+
+  ; Something is left. The uninstall entry stays, and so does the uninstaller
+  ; it names, which goes at the restart with the rest.
+  ${If} $R9 = 0
+    System::Call 'kernel32::MoveFileExW(w "$INSTDIR\uninstall.exe", p 0, i 4) i .r0'
+    ${If} $0 = 0
+      StrCpy $R9 1
+    ${EndIf}
+    RMDir /REBOOTOK "$INSTDIR"
+  ${EndIf}
+  ${If} $R9 = 0
+    SetRebootFlag true
+    StrCpy $UnFinishText "$(LeftForRestart)"
+    DetailPrint "$(LeftForRestart)"
+    MessageBox MB_OK|MB_ICONEXCLAMATION "$(LeftForRestart)" /SD IDOK
+    SetErrorLevel ${ERROR_SUCCESS_REBOOT_REQUIRED}
+  ${Else}
+    SetRebootFlag false
+    StrCpy $UnFinishText "$(LeftInPlace)"
+    DetailPrint "$(LeftInPlace)"
+    MessageBox MB_OK|MB_ICONSTOP "$(LeftInPlace)" /SD IDOK
+    SetErrorLevel 2
+  ${EndIf}
 SectionEnd

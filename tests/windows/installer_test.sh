@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
-# The Windows setup program as a user runs it, under Wine in a fresh prefix of
-# its own: a silent install puts the programs, the Start-menu shortcut and the
-# uninstall entry in place, the installed linkpage.exe writes the golden page,
-# and a silent uninstall takes all of it away again.
+# The Windows downloads as users get them, under Wine, each kind of install in
+# a fresh prefix of its own (inside BUILD_WINDOWS_DIR):
+#  - for the current user: a silent install puts the programs into the user's
+#    own programs folder, the shortcuts into the user's Start menu and Send To
+#    folder, the .txt verb and the uninstall entry under HKCU, and nothing
+#    under HKLM or Program Files; the setup asks for no elevation; what opening
+#    a .txt file does is unchanged; the installed linkpage.exe writes the
+#    golden page; the verb's command opens a list in the window; a silent
+#    uninstall takes all of it away again;
+#  - uninstalling while Quorrin.exe runs takes everything away, or keeps the
+#    uninstall entry, exits non-zero and leaves the rest for the restart; once
+#    the window is closed, uninstalling again takes everything away;
+#  - for all users: the same under HKLM and Program Files;
+#  - the zip: unpacked into a read-only folder, linkpage.exe writes the golden
+#    page and Quorrin.exe starts and closes, and the folder is as it was.
+# The parts that show a window run on a virtual display (xvfb-run); without
+# one they are skipped, with the reason. Every wait has a time limit.
+# Exit status: 0 when no part failed.
 # Usage: tests/windows/installer_test.sh BUILD_WINDOWS_DIR
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_WINDOWS_DIR" >&2; exit 2; }
@@ -10,78 +24,338 @@ build=$(cd "$1" && pwd)
 top=$(cd "$(dirname "$0")/../.." && pwd)
 version=$(sed -n 's/^project(Quorrin VERSION \([0-9.]*\) .*/\1/p' "$top/CMakeLists.txt")
 setup=$build/Quorrin-$version-win64-setup.exe
+zip=$build/Quorrin-$version-win64.zip
+# shellcheck source=tests/windows/wine_desktop.sh
+. "$top/tests/windows/wine_desktop.sh"
 
 fail() { echo "installer_test: $*" >&2; exit 1; }
+skip() { echo "installer_test: skipped: $*"; exit 77; }
 [ -f "$setup" ] || fail "$setup is missing: run scripts/package-windows.sh first"
+[ -f "$zip" ] || fail "$zip is missing: run scripts/package-windows.sh first"
 
-prefix=$build/installer-test-prefix
-export QUORRIN_WINEPREFIX=$prefix
-# winemenubuilder would copy the shortcut into this desktop's own menus.
+# The window's parts need an X display: a virtual one when there is none.
+no_display=
+if [ -z "${DISPLAY:-}" ]; then
+  if command -v xvfb-run >/dev/null; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  fi
+  no_display="no DISPLAY, and no xvfb-run to make one (scripts/setup-windows.sh installs xvfb)"
+fi
+for tool in xdotool xwininfo; do
+  command -v "$tool" >/dev/null || no_display="needs $tool (scripts/setup-windows.sh installs it)"
+done
+
+# winemenubuilder would copy the shortcuts into this desktop's own menus.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine() { local seconds=$1; shift; timeout "$seconds" "$top/scripts/wine.sh" "$@" </dev/null; }
+# Registry output without the CRs.
+reg_query() { wine 60 reg query "$@" 2>/dev/null | tr -d '\r'; }
+has_key() { wine 60 reg query "$1" >/dev/null 2>&1; }
+# A key as a .reg file in UTF-8: reg query prints only ASCII faithfully.
+reg_export() {
+  rm -f "$work/export.reg"
+  wine 60 reg export "$1" "$(windows_path "$work/export.reg")" /y >/dev/null 2>&1 || return 1
+  iconv -f UTF-16 -t UTF-8 "$work/export.reg" | tr -d '\r'
+}
+windows_path() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
+# C:\... of the prefix in $QUORRIN_WINEPREFIX as a Linux path.
+unix_path() { local p=${1#[Cc]:\\}; printf '%s/drive_c/%s' "$QUORRIN_WINEPREFIX" "${p//\\//}"; }
 
-program_dir=$prefix/drive_c/Program\ Files/Quorrin
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorrin'
-shortcuts() { find "$prefix/drive_c/ProgramData" "$prefix/drive_c/users" -path '*Start Menu*' -name Quorrin.lnk 2>/dev/null; }
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorrin'
+verb_key='Software\Classes\SystemFileAssociations\.txt\shell\Quorrin'
+session_manager='HKLM\System\CurrentControlSet\Control\Session Manager'
 
+work=$(mktemp -d /tmp/quorrin-installer-test.XXXXXX)
+prefixes=()
 cleanup() {
-  timeout 60 "$top/scripts/wine.sh" --server stop || true
-  rm -rf "$prefix"
+  local prefix
+  for prefix in "${prefixes[@]}"; do
+    QUORRIN_WINEPREFIX=$prefix timeout 60 "$top/scripts/wine.sh" --server stop || true
+    rm -rf "$prefix"
+  done
+  chmod -R u+w "$work" 2>/dev/null || true
+  rm -rf "$work"
 }
 trap cleanup EXIT
 
-rm -rf "$prefix"
-mkdir -p "$prefix"
-start=$SECONDS
-wine 300 wineboot -i >/dev/null 2>&1 || fail "wineboot -i failed in $prefix"
-wine 60 --server stop
-# A persistent server with Wine's services running: a service started by a
-# later call would otherwise hold that call's output open.
-wine 120 --server start || fail "the wineserver of $prefix did not start"
-
-wine 300 "$setup" /S || fail "the silent install exited with status $?"
-
-for file in Quorrin.exe linkpage.exe uninstall.exe; do
-  [ -f "$program_dir/$file" ] || fail "not installed: C:\\Program Files\\Quorrin\\$file"
-done
-shortcut=$(shortcuts)
-[ -n "$shortcut" ] || fail "no Quorrin.lnk in a Start Menu folder"
-# The shortcut names its target's path.
-grep -aq 'Quorrin\\Quorrin.exe' "$shortcut" || fail "$shortcut does not point to Quorrin.exe"
-
-entry=$(wine 60 reg query "$key" | tr -d '\r') || fail "no uninstall entry $key"
-expect_value() {
-  grep -Fxq "    $1    $2    $3" <<<"$entry" || fail "uninstall entry: expected $1 = $3, found: $(grep -F "    $1    " <<<"$entry")"
+# A fresh prefix with the test prefix's settings (scripts/wine-prefix.reg:
+# the desktop's opener, no window manager, fonts), and a persistent server with
+# Wine's services running: a service started by a later call would otherwise
+# hold that call's output open.
+new_prefix() {
+  export QUORRIN_WINEPREFIX=$build/installer-test-$1
+  prefixes+=("$QUORRIN_WINEPREFIX")
+  rm -rf "$QUORRIN_WINEPREFIX"
+  mkdir -p "$QUORRIN_WINEPREFIX"
+  wine 300 wineboot -i >/dev/null 2>&1 || fail "wineboot -i failed in $QUORRIN_WINEPREFIX"
+  iconv -f UTF-8 -t UTF-16 "$top/scripts/wine-prefix.reg" > "$work/settings.reg"
+  wine 60 regedit /S "$(windows_path "$work/settings.reg")" || fail "regedit could not import scripts/wine-prefix.reg"
+  wine 60 --server stop
+  wine 120 --server start || fail "the wineserver of $QUORRIN_WINEPREFIX did not start"
 }
-expect_value DisplayName REG_SZ Quorrin
-expect_value DisplayVersion REG_SZ "$version"
-expect_value Publisher REG_SZ Brelvo
-expect_value UninstallString REG_SZ '"C:\Program Files\Quorrin\uninstall.exe"'
-expect_value QuietUninstallString REG_SZ '"C:\Program Files\Quorrin\uninstall.exe" /S'
-expect_value InstallLocation REG_SZ 'C:\Program Files\Quorrin'
-expect_value DisplayIcon REG_SZ 'C:\Program Files\Quorrin\Quorrin.exe,0'
-expect_value NoModify REG_DWORD 0x1
-expect_value NoRepair REG_DWORD 0x1
 
-wine 120 'C:\Program Files\Quorrin\linkpage.exe' "Z:$top/tests/data/ab.txt" > "$prefix/page.html" \
-  || fail "the installed linkpage.exe exited with status $?"
-cmp "$prefix/page.html" "$top/tests/data/default-ab.html" \
-  || fail "the installed linkpage.exe wrote a page other than tests/data/default-ab.html"
-echo "Installed silently in $((SECONDS - start)) s; the installed linkpage.exe writes the golden page."
+passed=0 failed=0 skipped=0
+start=$SECONDS
+# Runs one part in a subshell: its fail ends that part only, and a Quorrin.exe
+# it started is ended with it.
+part() {
+  local name=$1 status
+  shift
+  set +e
+  (set -e; quorrin_pid=; trap stop_quorrin EXIT; "$@")
+  status=$?
+  set -e
+  case $status in
+    0) passed=$((passed + 1)); echo "passed: $name ($((SECONDS - start)) s)" ;;
+    77) skipped=$((skipped + 1)); echo "skipped: $name" ;;
+    *) failed=$((failed + 1)); echo "FAILED: $name" ;;
+  esac
+}
+needs_display() { [ -z "$no_display" ] || skip "$no_display"; }
 
-# As Windows does: the command the uninstall entry gives.
-wine 60 'C:\Program Files\Quorrin\uninstall.exe' /S || fail "the silent uninstall exited with status $?"
-# The uninstaller runs on from a copy of itself in the temporary folder.
-deadline=$((SECONDS + 60))
-while :; do
-  left=()
-  [ ! -e "$program_dir" ] || left+=("C:\\Program Files\\Quorrin")
-  [ -z "$(shortcuts)" ] || left+=("$(shortcuts)")
-  ! wine 60 reg query "$key" >/dev/null 2>&1 || left+=("$key")
-  [ ${#left[@]} -gt 0 ] || break
-  [ $SECONDS -lt $deadline ] || fail "left after uninstalling: ${left[*]}"
-  sleep 1
-done
-strays=$(find "$prefix/drive_c" -iname '*quorrin*')
-[ -z "$strays" ] || fail "left after uninstalling: $strays"
-echo "Uninstalled silently; nothing of Quorrin is left ($((SECONDS - start)) s in all)."
+# What opening a .txt file does, for comparing before and after.
+txt_opening() {
+  local key
+  for key in 'HKCR\.txt' 'HKCR\txtfile\shell\open\command' 'HKCU\Software\Classes\.txt' \
+      'HKCU\Software\Classes\txtfile' 'HKLM\Software\Classes\.txt'; do
+    printf '%s:\n' "$key"
+    reg_query "$key" || echo "(none)"
+  done
+}
+
+# Checks the install whose folder is $dir (C:\...), registry root $root
+# (HKCU or HKLM) and Start-menu folder $start_menu (Linux path).
+check_install() {
+  local folder file shortcut entry command
+  folder=$(unix_path "$dir")
+  for file in Quorrin.exe linkpage.exe uninstall.exe; do
+    [ -f "$folder/$file" ] || fail "not installed: $dir\\$file"
+  done
+  shortcut="$start_menu/Quorrin.lnk"
+  [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
+  # A shortcut names its target's path.
+  grep -aq 'Quorrin\\Quorrin.exe' "$shortcut" || fail "$shortcut does not point to Quorrin.exe"
+  [ -f "$send_to/Quorrin.lnk" ] || fail "no Send To shortcut $send_to/Quorrin.lnk"
+  grep -aq 'Quorrin\\Quorrin.exe' "$send_to/Quorrin.lnk" || fail "$send_to/Quorrin.lnk does not point to Quorrin.exe"
+
+  entry=$(reg_query "$root\\$uninstall_key") || fail "no uninstall entry $root\\$uninstall_key"
+  expect_value() {
+    grep -Fxq "    $1    $2    $3" <<<"$entry" || fail "uninstall entry: expected $1 = $3, found: $(grep -F "    $1    " <<<"$entry")"
+  }
+  expect_value DisplayName REG_SZ Quorrin
+  expect_value DisplayVersion REG_SZ "$version"
+  expect_value Publisher REG_SZ Brelvo
+  expect_value UninstallString REG_SZ "\"$dir\\uninstall.exe\""
+  expect_value QuietUninstallString REG_SZ "\"$dir\\uninstall.exe\" /S"
+  expect_value InstallLocation REG_SZ "$dir"
+  expect_value DisplayIcon REG_SZ "$dir\\Quorrin.exe,0"
+  expect_value NoModify REG_DWORD 0x1
+  expect_value NoRepair REG_DWORD 0x1
+
+  command=$(reg_query "$root\\$verb_key\\command") || fail "no verb $root\\$verb_key"
+  grep -Fxq "    (Default)    REG_SZ    \"$dir\\Quorrin.exe\" \"%1\"" <<<"$command" \
+    || fail "the verb's command is not \"$dir\\Quorrin.exe\" \"%1\": $command"
+  entry=$(reg_export "$root\\$verb_key") || fail "reg export $root\\$verb_key failed"
+  grep -Fxq '@="用 Quorrin 做成网页"' <<<"$entry" || fail "the verb's caption is not 用 Quorrin 做成网页: $entry"
+  grep -Fxq "\"Icon\"=\"${dir//\\/\\\\}\\\\Quorrin.exe,0\"" <<<"$entry" || fail "the verb's icon is not $dir\\Quorrin.exe,0: $entry"
+
+  [ "$(txt_opening)" = "$txt_before" ] || fail "what opening a .txt file does has changed:
+before: $txt_before
+after: $(txt_opening)"
+
+  wine 120 "$dir\\linkpage.exe" "Z:$top/tests/data/ab.txt" > "$work/page.html" \
+    || fail "the installed linkpage.exe exited with status $?"
+  cmp "$work/page.html" "$top/tests/data/default-ab.html" \
+    || fail "the installed linkpage.exe wrote a page other than tests/data/default-ab.html"
+}
+
+# Quorrin's files, shortcuts and keys that are still there.
+leftovers() {
+  [ ! -e "$(unix_path "$dir")" ] || echo "$dir"
+  [ ! -e "$start_menu/Quorrin.lnk" ] || echo "$start_menu/Quorrin.lnk"
+  [ ! -e "$send_to/Quorrin.lnk" ] || echo "$send_to/Quorrin.lnk"
+  ! has_key "$root\\$uninstall_key" || echo "$root\\$uninstall_key"
+  ! has_key "$root\\$verb_key" || echo "$root\\$verb_key"
+  ! has_key "$root\\Software\\Classes\\SystemFileAssociations\\.txt\\shell" || [ "$root" = HKLM ] \
+    || echo "$root\\Software\\Classes\\SystemFileAssociations\\.txt\\shell (made for the verb alone)"
+  find "$QUORRIN_WINEPREFIX/drive_c" -iname '*quorrin*' 2>/dev/null || true
+}
+
+# As Windows does: the command the uninstall entry gives, which returns at
+# once; the uninstaller runs on from a copy of itself in the temporary folder.
+uninstall_and_check_nothing_left() {
+  wine 60 "$dir\\uninstall.exe" /S || fail "the silent uninstall exited with status $?"
+  local deadline=$((SECONDS + 60)) left
+  until left=$(leftovers) && [ -z "$left" ]; do
+    [ $SECONDS -lt $deadline ] || fail "left after uninstalling: $left"
+    sleep 1
+  done
+}
+
+# Starts Quorrin.exe with ARGUMENTS, the desktop's opener replaced by one that
+# records what it was asked to open; waits for its main window.
+start_quorrin() {
+  rm -f "$work/opened"
+  PATH="$work/bin:$PATH" LC_ALL=C.UTF-8 "$top/scripts/wine.sh" "$@" </dev/null >"$work/quorrin.log" 2>&1 &
+  quorrin_pid=$!
+  find_main_window || fail "no main window of $1 within 60 s; $(cat "$work/quorrin.log")"
+}
+# Closes the window as Windows' task list does, and waits for the program to end.
+close_quorrin() {
+  wine 30 taskkill /im Quorrin.exe >/dev/null 2>&1 || true
+  timeout 30 tail --pid="$quorrin_pid" -f /dev/null || fail "Quorrin.exe did not end within 30 s of being asked to close"
+  quorrin_pid=
+}
+# What a part leaves running is ended, without asking.
+stop_quorrin() {
+  [ -n "${quorrin_pid:-}" ] || return 0
+  wine 30 taskkill /f /im Quorrin.exe >/dev/null 2>&1 || true
+  kill "$quorrin_pid" 2>/dev/null || true
+  timeout 10 tail --pid="$quorrin_pid" -f /dev/null || kill -KILL "$quorrin_pid" 2>/dev/null || true
+}
+mkdir -p "$work/bin"
+cat > "$work/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$@" > "$work/opened.part" && mv "$work/opened.part" "$work/opened"
+SCRIPT
+chmod +x "$work/bin/xdg-open"
+
+# ---------------------------------------------------------------- current user
+new_prefix current-user
+local_app_data=$(wine 30 cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')
+app_data=$(wine 30 cmd /c 'echo %APPDATA%' | tr -d '\r')
+[[ $local_app_data == C:\\* && $app_data == C:\\* ]] || fail "no user folders in the prefix: '$local_app_data' '$app_data'"
+dir="$local_app_data\\Programs\\Quorrin"
+root=HKCU
+start_menu=$(unix_path "$app_data\\Microsoft\\Windows\\Start Menu\\Programs")
+send_to=$(unix_path "$app_data\\Microsoft\\Windows\\SendTo")
+txt_before=$(txt_opening)
+
+install_for_current_user() {
+  wine 300 "$setup" /S /CurrentUser || fail "the silent install exited with status $?"
+  check_install
+}
+part "install for the current user: files, shortcuts, verb, HKCU entry, golden page" install_for_current_user
+
+no_elevation() {
+  # A program that needs elevation says so in its manifest.
+  local level
+  level=$(grep -ao 'requestedExecutionLevel level="[A-Za-z]*"' "$setup" | sort -u)
+  [ "$level" = 'requestedExecutionLevel level="asInvoker"' ] || fail "the setup's manifest asks for: ${level:-nothing}"
+  level=$(grep -ao 'requestedExecutionLevel level="[A-Za-z]*"' "$(unix_path "$dir\\uninstall.exe")" | sort -u)
+  [ "$level" = 'requestedExecutionLevel level="asInvoker"' ] || fail "the uninstaller's manifest asks for: ${level:-nothing}"
+  local machine
+  machine=$(reg_export HKLM | grep -i quorrin) && fail "the install for the current user wrote under HKLM: $machine"
+  machine=$(find "$QUORRIN_WINEPREFIX/drive_c/Program Files" "$QUORRIN_WINEPREFIX/drive_c/ProgramData" \
+    "$QUORRIN_WINEPREFIX/drive_c/users/Public" -iname '*quorrin*')
+  [ -z "$machine" ] || fail "the install for the current user wrote for all users: $machine"
+}
+part "the install for the current user asks for no elevation and writes nothing for all users" no_elevation
+
+verb_opens_list() {
+  needs_display
+  local command exe folder="$work/列 表" page
+  command=$(reg_query "HKCU\\$verb_key\\command" | sed -n 's/^    (Default)    REG_SZ    //p')
+  # "C:\...\Quorrin.exe" "%1", as Explorer runs it for the list.
+  exe=${command%\" \"%1\"}
+  [ "$exe" != "$command" ] && [ "${exe:0:1}" = '"' ] || fail "the verb's command is not \"PROGRAM\" \"%1\": $command"
+  exe=${exe:1}
+  mkdir -p "$folder"
+  printf '%s\r\n' 'http://www.example.com/' 'mailto:someone@example.com' > "$folder/地址.txt"
+  page="$folder/地址.html"
+  start_quorrin "$exe" "$(windows_path "$folder/地址.txt")"
+  click 229 65  # 开工
+  wait_for 30 test -f "$work/opened" \
+    || fail "no page written within 30 s of pressing 开工: Quorrin.exe did not take the list given on its command line"
+  [ -f "$page" ] || fail "开工 wrote no 地址.html beside the list given on the command line: it opened $(cat "$work/opened")"
+  close_quorrin
+  wine 120 "$dir\\linkpage.exe" "$(windows_path "$folder/地址.txt")" -o "$(windows_path "$work/expected.html")" \
+    || fail "linkpage.exe failed on the list"
+  cmp "$page" "$work/expected.html" || fail "the window's page for the list differs from linkpage.exe's"
+}
+part "the verb's command opens a list in a Chinese-named folder in the window, as dropped" verb_opens_list
+
+part "silent uninstall for the current user leaves nothing" uninstall_and_check_nothing_left
+
+uninstall_while_running() {
+  needs_display
+  # /S alone installs for the current user.
+  wine 300 "$setup" /S || fail "the silent install exited with status $?"
+  has_key "HKCU\\$uninstall_key" || fail "/S alone did not install for the current user"
+  ! has_key "HKLM\\$uninstall_key" || fail "/S alone installed for all users"
+  start_quorrin "$dir\\Quorrin.exe"
+  # Run where it is, as "_?=" does, the uninstaller's exit status is its own.
+  local status=0 left pending
+  wine 120 "$dir\\uninstall.exe" /S "_?=$dir" || status=$?
+  [ $status -ne 124 ] || fail "the uninstaller did not end within 120 s"
+  left=$(cd "$(unix_path "$dir")" 2>/dev/null && ls | paste -sd " ") || true
+  if [ "$left" = uninstall.exe ] || [ -z "$left" ]; then
+    # Everything went: only the uninstaller itself, which "_?=" leaves to its caller.
+    [ $status -eq 0 ] || fail "the uninstall removed everything but exited with status $status"
+    ! has_key "HKCU\\$uninstall_key" || fail "the uninstall removed everything but kept the entry"
+    echo "Uninstalling while Quorrin.exe ran removed everything."
+  else
+    [ $status -ne 0 ] || fail "files are left ($left) but the silent uninstall exited with status 0"
+    has_key "HKCU\\$uninstall_key" || fail "files are left ($left) but the uninstall entry is gone"
+    pending=$(reg_query "$session_manager" /v PendingFileRenameOperations) \
+      || fail "files are left ($left) and none is to be deleted at the restart"
+    grep -Fq "$dir\\Quorrin.exe\\0" <<<"$pending" || fail "Quorrin.exe is left and not to be deleted at the restart: $pending"
+    echo "Uninstalling while Quorrin.exe ran exited with status $status, kept the entry, and left $left for the restart."
+  fi
+  close_quorrin
+  [ ! -f "$(unix_path "$dir\\uninstall.exe")" ] || uninstall_and_check_nothing_left
+  left=$(leftovers)
+  [ -z "$left" ] || fail "left after uninstalling again with Quorrin closed: $left"
+}
+part "uninstall while Quorrin.exe runs: all gone, or the entry kept, non-zero, the rest at restart" uninstall_while_running
+
+# ---------------------------------------------------------------- all users
+new_prefix all-users
+app_data=$(wine 30 cmd /c 'echo %APPDATA%' | tr -d '\r')
+dir='C:\Program Files\Quorrin'
+root=HKLM
+start_menu=$QUORRIN_WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs
+# Windows keeps one Send To folder for each user: the installing user's.
+send_to=$(unix_path "$app_data\\Microsoft\\Windows\\SendTo")
+txt_before=$(txt_opening)
+
+install_for_all_users() {
+  wine 300 "$setup" /S /AllUsers || fail "the silent install exited with status $?"
+  check_install
+  ! has_key "HKCU\\$uninstall_key" || fail "the install for all users wrote an entry under HKCU"
+  ! has_key "HKCU\\$verb_key" || fail "the install for all users wrote its verb under HKCU"
+}
+part "install for all users: files, shortcuts, verb, HKLM entry, golden page" install_for_all_users
+part "silent uninstall for all users leaves nothing" uninstall_and_check_nothing_left
+
+# ---------------------------------------------------------------- the zip
+unpacked="$work/只读 文件夹"
+mkdir -p "$unpacked"
+unzip -q "$zip" -d "$unpacked"
+program_folder="$unpacked/Quorrin-$version-win64"
+chmod -R a-w "$unpacked"
+# Root writes into read-only folders all the same: compare what is there.
+listing() { (cd "$unpacked" && find . -printf '%M %s %T@ %p\n' | sort); }
+listing_before=$(listing)
+[ -f "$program_folder/Quorrin.exe" ] && [ -f "$program_folder/linkpage.exe" ] && [ -f "$program_folder/README.txt" ] \
+  || fail "the zip lacks Quorrin.exe, linkpage.exe or README.txt: $listing_before"
+
+zip_linkpage() {
+  wine 120 "$(windows_path "$program_folder/linkpage.exe")" "Z:$top/tests/data/ab.txt" > "$work/zip-page.html" \
+    || fail "the zip's linkpage.exe exited with status $?"
+  cmp "$work/zip-page.html" "$top/tests/data/default-ab.html" \
+    || fail "the zip's linkpage.exe wrote a page other than tests/data/default-ab.html"
+  [ "$(listing)" = "$listing_before" ] || fail "linkpage.exe changed its folder: $(diff <(echo "$listing_before") <(listing))"
+}
+part "the zip's linkpage.exe writes the golden page from a read-only folder" zip_linkpage
+
+zip_window() {
+  needs_display
+  start_quorrin "$(windows_path "$program_folder/Quorrin.exe")"
+  close_quorrin
+  [ "$(listing)" = "$listing_before" ] || fail "Quorrin.exe changed its folder: $(diff <(echo "$listing_before") <(listing))"
+}
+part "the zip's Quorrin.exe starts and closes in a read-only folder, writing nothing there" zip_window
+
+echo "installer_test: $passed passed, $failed failed, $skipped skipped ($((SECONDS - start)) s)"
+[ "$failed" -eq 0 ]
