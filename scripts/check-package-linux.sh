@@ -66,6 +66,10 @@ status=0
 [ "$status" -eq 1 ] || fail "an unwritable page gave exit status $status, not 1"
 [ "$(cat "$work/err")" = "linkpage: /no/such/dir/x.html: No such file or directory" ] \
   || fail "unexpected message: $(cat "$work/err")"
+# File managers offer it under "Open with" for text files: the desktop
+# database, which the package's trigger updates, lists it for text/plain.
+grep -q '^text/plain=.*quorrin\.desktop' /usr/share/applications/mimeinfo.cache \
+  || fail "the desktop database does not offer quorrin for text/plain"
 missing=$(ldd /usr/bin/quorrin | grep 'not found' || true)
 [ -z "$missing" ] || fail "the window lacks libraries: $missing"
 # The window starts and keeps running until it is stopped.

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "accessible_texts.h"
 #include "app_icon.h"
 #include "application.h"
 #include "drop_target.h"
@@ -35,6 +36,17 @@ TForm1::TForm1(QWidget* parent)
   for (const std::string_view text : kTargetTexts) ui.ComboBox1->addItem(QString::fromUtf8(text));
   ui.ComboBox1->SetTypeAheadRule(
       [](const QString& typed) { return TypeAheadPosition(typed.toStdString()); });
+  // What a screen reader says where a caption does not say it.
+  const auto describe = [](QWidget* control, const TAccessibleText& text) {
+    if (!text.name.empty()) control->setAccessibleName(QString::fromUtf8(text.name));
+    control->setAccessibleDescription(QString::fromUtf8(text.description));
+  };
+  describe(ui.Button2, kSourceButtonText);
+  describe(ui.Button3, kOutputButtonText);
+  describe(ui.FontLabel, kFontLabelText);
+  describe(ui.ColorLabel, kColorLabelText);
+  describe(ui.Label6, kHomePageLabelText);
+  describe(ui.Label5, kMailLabelText);
   // The contact labels fit their text.
   ui.Label5->adjustSize();
   ui.Label6->adjustSize();

@@ -1,12 +1,17 @@
 #include "main_form.h"
 
+#include <oleacc.h>
 #include <shellapi.h>
 
 #include <exception>
+#include <utility>
 #include <vector>
 
+#include "accessible_control.h"
+#include "accessible_texts.h"
 #include "form_layout.h"
 #include "messages.h"
+#include "pressable_label.h"
 #include "resource.h"
 #include "shell_open.h"
 #include "system_dialogs.h"
@@ -113,6 +118,7 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       contactFont_ = CreateScreenFont(contact);
       ::SendDlgItemMessageW(handle_, Label5, WM_SETFONT, reinterpret_cast<WPARAM>(contactFont_), FALSE);
       ::SendDlgItemMessageW(handle_, Label6, WM_SETFONT, reinterpret_cast<WPARAM>(contactFont_), FALSE);
+      DescribeControls();
       ::SendMessageW(handle_, WM_SETICON, ICON_BIG,
                      reinterpret_cast<LPARAM>(::LoadIconW(::GetModuleHandleW(nullptr), L"IDI_APPLICATION_ICON")));
       FormCreate();
@@ -233,6 +239,31 @@ void TForm1::ComboBox1Chosen() {
   typedBefore_.clear();
 }
 
+// What a screen reader says where a caption does not say it; the labels
+// that open dialogs and addresses are pressed from the keyboard too.
+void TForm1::DescribeControls() {
+  const auto describe = [this](int control, const TAccessibleText& text, LONG role) {
+    TAccessibleTraits traits;
+    traits.name = WideFromUtf8(text.name);
+    traits.description = WideFromUtf8(text.description);
+    traits.role = role;
+    if (role != 0) {
+      traits.pressAction = role == ROLE_SYSTEM_LINK ? L"跳转" : L"按下";
+      traits.pressNotification = STN_CLICKED;
+      MakePressable(::GetDlgItem(handle_, control));
+    }
+    SetAccessibleTraits(::GetDlgItem(handle_, control), std::move(traits));
+  };
+  describe(Button2, kSourceButtonText, 0);
+  describe(Button3, kOutputButtonText, 0);
+  describe(FontLabel, kFontLabelText, ROLE_SYSTEM_PUSHBUTTON);
+  describe(ColorLabel, kColorLabelText, ROLE_SYSTEM_PUSHBUTTON);
+  describe(Label6, kHomePageLabelText, ROLE_SYSTEM_LINK);
+  describe(Label5, kMailLabelText, ROLE_SYSTEM_LINK);
+  SetAccessibleDescription(::GetDlgItem(handle_, ShowLabel),
+                           WideFromUtf8(FontDescription(FontDialog1.Font(), pixelsPerInch_)));
+}
+
 // The preview takes a copy of the page font, colour included, in its fixed
 // box: a large font is cut off rather than made room for.
 void TForm1::ShowPageFont() {
@@ -241,6 +272,8 @@ void TForm1::ShowPageFont() {
   if (previewFont_ != nullptr) ::DeleteObject(previewFont_);
   previewFont_ = font;
   ::InvalidateRect(::GetDlgItem(handle_, ShowLabel), nullptr, TRUE);
+  SetAccessibleDescription(::GetDlgItem(handle_, ShowLabel),
+                           WideFromUtf8(FontDescription(FontDialog1.Font(), pixelsPerInch_)));
 }
 
 std::string TForm1::Text(int control) const {

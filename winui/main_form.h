@@ -63,6 +63,7 @@ class TForm1 : public TMainWindowControls {
   std::string Text(int control) const;
   void SetText(int control, const std::string& text);
   void ShowPageFont();
+  void DescribeControls();
 
   HWND handle_ = nullptr;
   int pixelsPerInch_;

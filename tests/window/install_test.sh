@@ -26,7 +26,8 @@ for program in bin/quorrin bin/linkpage; do
   [ -x "$prefix/$program" ] || { echo "not executable: $program"; status=1; }
 done
 entry=$prefix/share/applications/quorrin.desktop
-grep -qx 'Exec=quorrin' "$entry" || { echo "the desktop entry does not start quorrin"; status=1; }
+grep -qx 'Exec=quorrin %f' "$entry" || { echo "the desktop entry does not start quorrin with the file"; status=1; }
+grep -qx 'MimeType=text/plain;' "$entry" || { echo "the desktop entry does not offer to open text files"; status=1; }
 grep -qx 'Icon=quorrin' "$entry" || { echo "the desktop entry does not name the icon"; status=1; }
 [ "$("$prefix/bin/linkpage" --version)" = "linkpage 1.0.0.0" ] || { echo "wrong version"; status=1; }
 [ $status -eq 0 ] && echo "installed: both programs, the desktop entry and the icon in every size"

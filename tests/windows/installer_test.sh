@@ -262,12 +262,12 @@ verb_opens_list() {
   exe=${exe:1}
   mkdir -p "$folder"
   printf '%s\r\n' 'http://www.example.com/' 'mailto:someone@example.com' > "$folder/地址.txt"
-  page="$folder/地址.html"
+  page="$folder/地址.txt.html"
   start_quorrin "$exe" "$(windows_path "$folder/地址.txt")"
   click 229 65  # 开工
   wait_for 30 test -f "$work/opened" \
     || fail "no page written within 30 s of pressing 开工: Quorrin.exe did not take the list given on its command line"
-  [ -f "$page" ] || fail "开工 wrote no 地址.html beside the list given on the command line: it opened $(cat "$work/opened")"
+  [ -f "$page" ] || fail "开工 wrote no 地址.txt.html beside the list given on the command line: it opened $(cat "$work/opened")"
   close_quorrin
   wine 120 "$dir\\linkpage.exe" "$(windows_path "$folder/地址.txt")" -o "$(windows_path "$work/expected.html")" \
     || fail "linkpage.exe failed on the list"

@@ -1,12 +1,15 @@
 // The Windows window driven with messages, as a user's clicks and typing
 // reach it, with the dialogs, the message box and the shell answered here.
 #include <windows.h>
+#include <oleacc.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <string>
 #include <vector>
@@ -170,7 +173,8 @@ TEST_F(WindowsWindow, StartsWithEveryControlItsTextAndThePagesDefaults) {
   EXPECT_EQ(edit.right - edit.left, ::MulDiv(121, ppi, 96));
 
   // The tab order.
-  const int order[] = {OpenEdit, SaveEdit, ComboBox1, TitleEdit, Button1, Button2, Button3, Button4};
+  const int order[] = {OpenEdit, SaveEdit, ComboBox1, TitleEdit, Button1,    Button2,
+                       Button3,  Button4,  FontLabel, ColorLabel, Label6, Label5};
   HWND at = Control(OpenEdit);
   for (std::size_t i = 1; i < std::size(order); ++i) {
     at = ::GetNextDlgTabItem(form_->Handle(), at, FALSE);
@@ -537,6 +541,207 @@ TEST_F(WindowsWindow, TheContactLabelsOpenTheirAddresses) {
   ClickLabel(Label5);
   ClickLabel(Label6);
   EXPECT_EQ(opened, (std::vector<std::string>{"mailto:brelvo@example.com", "http://www.example.com/"}));
+}
+
+// What a screen reader gets through Windows' accessibility layer (MSAA).
+class AccessibleWindowsWindow : public WindowsWindow {
+ protected:
+  void SetUp() override {
+    WindowsWindow::SetUp();
+    comStarted_ = SUCCEEDED(::CoInitialize(nullptr));
+  }
+  void TearDown() override {
+    WindowsWindow::TearDown();
+    if (comStarted_) ::CoUninitialize();
+  }
+
+  struct TSeen {
+    std::string name, description, action;
+    LONG role = 0;
+    LONG state = 0;
+  };
+  // What the control's accessible object says; nothing when there is none.
+  std::optional<TSeen> Seen(int id) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(::AccessibleObjectFromWindow(Control(id), OBJID_CLIENT, __uuidof(IAccessible),
+                                            reinterpret_cast<void**>(&accessible)))) {
+      return std::nullopt;
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    // One text of the object, as UTF-8; empty when it has none.
+    const auto text = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) {
+      BSTR value = nullptr;
+      const HRESULT result = (accessible->*get)(self, &value);
+      std::string utf8 = SUCCEEDED(result) && value != nullptr ? Utf8FromWide(value) : std::string();
+      ::SysFreeString(value);
+      return utf8;
+    };
+    TSeen seen;
+    seen.name = text(&IAccessible::get_accName);
+    seen.description = text(&IAccessible::get_accDescription);
+    seen.action = text(&IAccessible::get_accDefaultAction);
+    VARIANT role{}, state{};
+    if (SUCCEEDED(accessible->get_accRole(self, &role)) && role.vt == VT_I4) seen.role = role.lVal;
+    if (SUCCEEDED(accessible->get_accState(self, &state)) && state.vt == VT_I4) seen.state = state.lVal;
+    accessible->Release();
+    return seen;
+  }
+  // Presses the control's default action, as a screen reader does.
+  bool DoDefaultAction(int id) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(::AccessibleObjectFromWindow(Control(id), OBJID_CLIENT, __uuidof(IAccessible),
+                                            reinterpret_cast<void**>(&accessible)))) {
+      return false;
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const bool done = SUCCEEDED(accessible->accDoDefaultAction(self));
+    accessible->Release();
+    return done;
+  }
+
+ private:
+  bool comStarted_ = false;
+};
+
+TEST_F(AccessibleWindowsWindow, EveryControlIsNamedAndTheLabelsCanBePressed) {
+  if (!Seen(OpenEdit)) GTEST_SKIP() << "AccessibleObjectFromWindow gives no object on this system";
+  const struct {
+    int id;
+    const char* name;
+    bool described;
+    const char* action;  // "" when the system's own
+  } controls[] = {
+      {OpenEdit, "源文件", false, ""},
+      {SaveEdit, "输出文件", false, ""},
+      {TitleEdit, "标题", false, ""},
+      {Button1, "说明", false, ""},
+      {Button2, "指定源文件", true, ""},
+      {Button3, "指定输出文件", true, ""},
+      {Button4, "开工", false, ""},
+      {FontLabel, "字体", true, "按下"},
+      {ColorLabel, "颜色", true, "按下"},
+      {ShowLabel, "效果", true, ""},
+      {Label6, "http://www.example.com/", true, "跳转"},
+      {Label5, "brelvo@example.com", true, "跳转"},
+  };
+  for (const auto& c : controls) {
+    const std::optional<TSeen> seen = Seen(c.id);
+    ASSERT_TRUE(seen) << c.name;
+    EXPECT_EQ(seen->name, c.name);
+    EXPECT_EQ(!seen->description.empty(), c.described) << c.name << ": " << seen->description;
+    if (*c.action != '\0') {
+      EXPECT_EQ(seen->action, c.action) << c.name;
+      EXPECT_EQ(seen->role, std::string_view(c.action) == "跳转" ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_PUSHBUTTON) << c.name;
+      EXPECT_TRUE(seen->state & STATE_SYSTEM_FOCUSABLE) << c.name;
+    }
+  }
+
+  // 效果 describes the page font, and follows it.
+  EXPECT_EQ(Seen(ShowLabel)->description, "MS Sans Serif，8 磅，常规，窗口文字颜色");
+  fontAnswer = [](CHOOSEFONTW& dialog, TFontPicks&) {
+    dialog.lpLogFont->lfHeight = -14;
+    dialog.lpLogFont->lfWeight = FW_BOLD;
+    return true;
+  };
+  ClickLabel(FontLabel);
+  EXPECT_EQ(Seen(ShowLabel)->description, "MS Sans Serif，10.5 磅，粗体，窗口文字颜色");
+
+  // A screen reader's press, after the call has returned.
+  asked.clear();
+  for (const int id : {FontLabel, ColorLabel, Label6, Label5}) EXPECT_TRUE(DoDefaultAction(id));
+  EXPECT_TRUE(asked.empty()) << "pressed only once the call has returned";
+  PumpMessages();
+  EXPECT_EQ(asked, (std::vector<std::string>{"font", "color"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"http://www.example.com/", "mailto:brelvo@example.com"}));
+}
+
+TEST_F(AccessibleWindowsWindow, TheTargetListIsNamedByItsLabel) {
+  const std::optional<TSeen> seen = Seen(ComboBox1);
+  if (!seen) GTEST_SKIP() << "AccessibleObjectFromWindow gives no object on this system";
+  if (seen->name == Text(ComboBox1)) {
+    GTEST_SKIP() << "this system names a combo box by its text (\"" << seen->name
+                 << "\"), where Windows takes the label placed before it";
+  }
+  EXPECT_EQ(seen->name, "窗口打开参数");
+}
+
+// The keyboard as the message loop hands it to the dialog manager.
+class KeyboardWindowsWindow : public WindowsWindow {
+ protected:
+  void Focus(int id) {
+    ::SendMessageW(form_->Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(id)), TRUE);
+    ASSERT_EQ(::GetFocus(), Control(id));
+  }
+  void Key(UINT code) {
+    for (const UINT message : {WM_KEYDOWN, WM_KEYUP}) {
+      MSG key{::GetFocus(), message, code, message == WM_KEYDOWN ? 1 : 0xC0000001, 0, {}};
+      if (!form_->IsDialogMessage(key)) {
+        ::TranslateMessage(&key);
+        ::DispatchMessageW(&key);
+      }
+    }
+    PumpMessages();
+  }
+};
+
+TEST_F(KeyboardWindowsWindow, SpaceAndEnterPressTheLabels) {
+  ::SetForegroundWindow(form_->Handle());
+  for (const UINT key : {VK_SPACE, VK_RETURN}) {
+    asked.clear();
+    opened.clear();
+    for (const int id : {FontLabel, ColorLabel, Label6, Label5}) {
+      Focus(id);
+      Key(key);
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"font", "color"})) << (key == VK_SPACE ? "Space" : "Enter");
+    EXPECT_EQ(opened, (std::vector<std::string>{"http://www.example.com/", "mailto:brelvo@example.com"}))
+        << (key == VK_SPACE ? "Space" : "Enter");
+  }
+}
+
+TEST_F(KeyboardWindowsWindow, TheFocusedLabelIsFramed) {
+  const auto picture = [&](int id) {
+    const HWND label = Control(id);
+    RECT box{};
+    ::GetClientRect(label, &box);
+    const HDC screen = ::GetDC(label);
+    const HDC dc = ::CreateCompatibleDC(screen);
+    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, box.right, box.bottom);
+    const auto old = ::SelectObject(dc, bitmap);
+    ::SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    std::vector<COLORREF> pixels;
+    for (int x = 0; x < box.right; ++x) pixels.push_back(::GetPixel(dc, x, box.bottom - 1));
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    ::ReleaseDC(label, screen);
+    return pixels;
+  };
+  for (const int id : {FontLabel, ColorLabel, Label6, Label5}) {
+    Focus(Button4);
+    const std::vector<COLORREF> plain = picture(id);
+    Focus(id);
+    EXPECT_NE(picture(id), plain) << "no focus frame on control " << id;
+    Focus(Button4);
+    EXPECT_EQ(picture(id), plain) << "the frame stays on control " << id;
+  }
+}
+
+TEST_F(KeyboardWindowsWindow, EnterPressesTheFocusedButton) {
+  Focus(Button1);
+  Key(VK_RETURN);
+  EXPECT_TRUE(::IsWindowVisible(form_->About().Handle()));
+  ::ShowWindow(form_->About().Handle(), SW_HIDE);
+  for (const int id : {Button2, Button3, Button4}) {
+    Focus(id);
+    Key(VK_RETURN);
+  }
+  // 开工 without a source asks for it.
+  EXPECT_EQ(asked, (std::vector<std::string>{"open", "save", "open"}));
 }
 
 }  // namespace
