@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Quorrin.exe end to end under Wine, driven like a user with xdotool: a list
-# in a folder with a Chinese name is typed into "源文件", the page's name into
-# "输出文件", and "开工" writes the page and hands it to the desktop's opener;
-# then bold and 12 points are picked in the system font dialog ("字体 ") and
-# "开工" writes the page again with that font. Each page must be byte for byte
-# the one LINKPAGE_EXE (linkpage.exe under Wine, or the Linux linkpage) writes
-# for the same list and font, and a stand-in xdg-open first on PATH must have
-# been asked to open it.
+# Quorrin.exe end to end under Wine, driven like a user with xdotool and the
+# keyboard alone:
+#  1. a list in a folder with a Chinese name is typed into "源文件", the
+#     page's name into "输出文件", 新建页面 picked with Down, a Chinese title
+#     typed, each reached with Tab; "字体 " is pressed with Space, bold and
+#     12 points picked in the system font dialog and confirmed with Enter;
+#     "开工", reached with Shift+Tab, is pressed with Enter.
+#  2. "Quorrin.exe LIST", as "Send to", "Open with" and a drop on the
+#     program's icon start it: Tab to "开工" and Enter write LIST.html.
+# Each page must be byte for byte the one LINKPAGE_EXE (linkpage.exe under
+# Wine, or the Linux linkpage) writes for the same list and choices, and a
+# stand-in xdg-open first on PATH must have been asked to open it.
 #
 # Runs on the display in DISPLAY (scripts/test-windows.sh runs the Windows
 # tests on a virtual one); without DISPLAY, on a virtual display of its own.
@@ -63,12 +67,13 @@ printf '%s\n' "\$@" > "$work/opened.part" && mv "$work/opened.part" "$work/opene
 SCRIPT
 chmod +x "$work/bin/xdg-open"
 
+# expected_page LIST OUT OPTIONS...
 expected_page() {
-  local out=$1
-  shift
+  local source=$1 out=$2
+  shift 2
   case "$linkpage" in
-    *.exe) timeout 120 "$wine" "$linkpage" "$@" "$(windows_path "$folder/list.txt")" -o "$(windows_path "$out")" </dev/null ;;
-    *) timeout 60 "$linkpage" "$@" "$folder/list.txt" -o "$out" </dev/null ;;
+    *.exe) timeout 120 "$wine" "$linkpage" "$@" "$(windows_path "$source")" -o "$(windows_path "$out")" </dev/null ;;
+    *) timeout 60 "$linkpage" "$@" "$source" -o "$out" </dev/null ;;
   esac || fail "$linkpage $* failed"
 }
 
@@ -80,53 +85,78 @@ shown_windows() {
 }
 
 start=$SECONDS
-PATH="$work/bin:$PATH" "$wine" "$quorrin" </dev/null >"$work/wine.log" 2>&1 &
-pid=$!
-find_main_window || fail "no main window with the keyboard focus within 60 s; $(cat "$work/wine.log")"
-echo "The main window is shown after $((SECONDS - start)) s."
+# start_window [LIST]: Quorrin.exe, and its main window with the focus.
+start_window() {
+  PATH="$work/bin:$PATH" "$wine" "$quorrin" "$@" </dev/null >"$work/wine.log" 2>&1 &
+  pid=$!
+  find_main_window || fail "no main window with the keyboard focus within 60 s; $(cat "$work/wine.log")"
+}
+stop_window() {
+  kill "$pid" 2>/dev/null || true
+  timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
+  pid=
+}
+keys() { xdotool key --delay 100 "$@"; }
 
-# The "开工" press, then the opener's record: the page is complete by then.
-generate() {
-  rm -f "$page" "$work/opened"
-  click 229 65
+# The page handed to the opener, as the file: URL of PAGE: it is complete by then.
+expect_opened() {
   wait_for 30 test -f "$work/opened" \
     || fail "$1: no page was handed to xdg-open within 30 s; windows shown:
 $(shown_windows)"
-  [ -f "$page" ] || fail "$1: no page at $page"
-  local url="file://$work/%E9%93%BE%E6%8E%A5%20%E7%94%B2/%E9%A1%B5%201.html"
-  [ "$(cat "$work/opened")" = "$url" ] || fail "$1: xdg-open got '$(cat "$work/opened")', expected '$url'"
+  [ -f "$2" ] || fail "$1: no page at $2"
+  local got
+  got=$(sed 's/^file:\/\///; s/%\([0-9A-F][0-9A-F]\)/\\x\1/g' "$work/opened" | xargs -0 printf '%b')
+  [ "$got" = "$2" ] || fail "$1: xdg-open got '$(cat "$work/opened")', expected the page $2"
 }
 
-type_into_edit 120 10 "$(windows_path "$folder/list.txt")"
-type_into_edit 120 38 "$(windows_path "$page")"
-generate "the first 开工"
-expected_page "$work/default.html"
-cmp "$work/default.html" "$page" || fail "the page differs from what $(basename "$linkpage") writes with its defaults"
-echo "开工 wrote the page and opened it ($((SECONDS - start)) s)."
-
-# "字体 " opens the system font dialog, the face's box focused; its caption
-# is Wine's, in the prefix's language ("字体" or "Font"): found as the
-# program's one new window.
+start_window
+echo "The main window is shown after $((SECONDS - start)) s."
+# 源文件 has the focus at start; Tab selects the whole of the next field.
+keys ctrl+a
+type_text "$(windows_path "$folder/list.txt")"
+keys Tab
+type_text "$(windows_path "$page")"
+keys Tab Down Down Tab     # 窗口打开参数: 默认, 相同页面, 新建页面
+type_text "我的连接"
+# "说明", "指定", "指定", "开工", then "字体 ", pressed with Space: the system
+# font dialog, the face's box focused; its caption is Wine's, in the prefix's
+# language ("字体" or "Font"): found as the program's one new window.
+keys Tab Tab Tab Tab Tab
 before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort)
-click 301 12
+keys space
 dialog=
 new_window() {
   dialog=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort) | head -n 1)
   [ -n "$dialog" ]
 }
-wait_for 30 new_window || fail "no font dialog appeared within 30 s"
+wait_for 30 new_window || fail "Space on 字体 opened no font dialog within 30 s"
 dialog_focused() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$dialog" ]; }
 wait_for 10 dialog_focused || fail "the font dialog never got the keyboard focus"
 # Face, then style (常规, 斜体, 粗体, 粗斜体: two down is bold), then size.
-xdotool key Tab Down Down Tab ctrl+a
+keys Tab Down Down Tab ctrl+a
 xdotool type --delay 50 12
-xdotool key Return
+keys Return
 dialog_gone() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
 wait_for 10 dialog_gone || fail "the font dialog did not close on Enter"
-
-generate "开工 after the font dialog"
-expected_page "$work/bold-12.html" --bold --size 12
+wait_for 10 window_has_focus || fail "the main window did not get the focus back"
+rm -f "$work/opened"
+keys shift+Tab Return       # back to 开工, pressed with Enter
+expect_opened "开工 pressed with Enter" "$page"
+expected_page "$folder/list.txt" "$work/keyboard.html" --target blank --title "我的连接" --bold --size 12
 LC_ALL=C grep -q '<b><font size="3"' "$page" \
   || fail "the page has not the bold 12-point font: $(LC_ALL=C grep -a -m 1 '<font size' "$page")"
-cmp "$work/bold-12.html" "$page" || fail "the page differs from what $(basename "$linkpage") writes with --bold --size 12"
-echo "The font dialog's bold 12 points reached the page ($((SECONDS - start)) s in all)."
+cmp "$work/keyboard.html" "$page" \
+  || fail "the page differs from what $(basename "$linkpage") writes with --target blank --title 我的连接 --bold --size 12"
+echo "The whole job done with the keyboard alone: the page written and opened ($((SECONDS - start)) s)."
+stop_window
+
+# A list of a Chinese name named on the command line.
+list="$folder/地址.txt"
+cp "$folder/list.txt" "$list"
+rm -f "$work/opened"
+start_window "$(windows_path "$list")"
+keys Tab Tab Tab Tab Tab Tab Tab Return   # from 源文件 to 开工
+expect_opened "Quorrin.exe LIST, then 开工" "$list.html"
+expected_page "$list" "$work/list.html"
+cmp "$work/list.html" "$list.html" || fail "Quorrin.exe LIST wrote a page other than $(basename "$linkpage")'s for LIST"
+echo "Quorrin.exe LIST took the list: 开工 wrote 地址.txt.html beside it and opened it ($((SECONDS - start)) s in all)."

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The whole job with the keyboard alone, on the real program under a virtual
+# X display (the xcb platform, as on a desktop), driven with xdotool:
+#  1. source, output, title and target typed or picked, Tab between them;
+#     "字体 " pressed with Space, bold picked in the font dialog and confirmed
+#     with Enter; "开工" reached with Shift+Tab and pressed with Enter. The
+#     page must be byte for byte what linkpage writes with the same choices,
+#     and a stand-in xdg-open first on PATH must have been asked to open it.
+#  2. "quorrin LIST", as a file manager's "Open with" starts it, with a list
+#     of a Chinese name in a folder whose name has a space: Tab to "开工" and
+#     Enter write LIST.html beside the list and open it.
+# Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
+# Usage: keyboard_test.sh QUORRIN LINKPAGE
+set -euo pipefail
+[ $# -eq 2 ] || { echo "usage: $0 QUORRIN LINKPAGE" >&2; exit 2; }
+quorrin=$(realpath "$1")
+linkpage=$(realpath "$2")
+for tool in xvfb-run xdotool xwininfo; do
+  command -v "$tool" >/dev/null || { echo "skipped: needs $tool (scripts/setup.sh test installs it)"; exit 77; }
+done
+if [ -z "${QUORRIN_KEYBOARD_DISPLAY:-}" ]; then
+  QUORRIN_KEYBOARD_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+fail() { echo "keyboard_test: $*" >&2; exit 1; }
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+# xdotool reads the text it types in the locale's encoding.
+export LC_ALL=C.UTF-8
+
+work=$(mktemp -d /tmp/quorrin-keyboard.XXXXXX)
+pid=
+stop() {
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null || true
+    timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
+    pid=
+  fi
+}
+trap 'stop; rm -rf "$work"' EXIT
+
+mkdir -p "$work/bin" "$work/链接 甲"
+cat > "$work/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$@" > "$work/opened.part" && mv "$work/opened.part" "$work/opened"
+SCRIPT
+chmod +x "$work/bin/xdg-open"
+list="$work/链接 甲/地址.txt"
+printf '%s\n' 'http://www.example.com/' 'mailto:someone@example.com' 'ftp://ftp.example.com/文件' > "$list"
+
+caption="Quorrin    Brelvo03-05-03"
+# Starts the window with ARGS and gives it the keyboard focus; sets $window.
+start() {
+  rm -f "$work/opened"
+  PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" "$quorrin" "$@" \
+    </dev/null >"$work/quorrin.log" 2>&1 &
+  pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] || fail "no window captioned \"$caption\" within 30 s: $(cat "$work/quorrin.log")"
+  # No window manager here to give it the focus.
+  xdotool windowfocus --sync "$window"
+}
+keys() { xdotool key --delay 80 "$@"; }
+# Types into the focused field, replacing what it holds.
+type_over() {
+  keys ctrl+a
+  xdotool type --delay 40 "$1"
+}
+focused_window_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+opened() { [ -f "$work/opened" ]; }
+expect_opened() {
+  wait_for 30 opened || fail "$1: nothing was handed to xdg-open within 30 s"
+  # xdg-open gets the page as a file: URL; compared decoded.
+  local got
+  got=$(sed 's/^file:\/\///; s/%\([0-9A-F][0-9A-F]\)/\\x\1/g' "$work/opened" | xargs -0 printf '%b')
+  [ "$got" = "$2" ] || fail "$1: xdg-open got $(cat "$work/opened"), expected the page $2"
+}
+
+# 1. Everything by keyboard.
+start
+page="$work/链接 甲/页 1.html"
+type_over "$list"                    # 源文件, focused at start
+keys Tab && type_over "$page"        # 输出文件
+keys Tab Down Down                   # 窗口打开参数: 默认, 相同页面, 新建页面
+keys Tab && type_over "我的连接"       # 标题
+keys Tab Tab Tab Tab Tab             # 说明, 指定, 指定, 开工, 字体
+before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort)
+keys space
+dialog=
+new_window() {
+  dialog=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort) | head -n 1)
+  [ -n "$dialog" ]
+}
+wait_for 30 new_window || fail "Space on 字体 opened no font dialog within 30 s"
+xdotool windowfocus --sync "$dialog"
+# 字形(&Y) goes to the style list: 常规, 倾斜, 粗体.
+keys alt+y Down Down Return
+dialog_gone() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
+wait_for 10 dialog_gone || fail "Enter did not confirm the font dialog"
+xdotool windowfocus --sync "$window"
+keys shift+Tab Return                # back to 开工, pressed with Enter
+expect_opened "开工 pressed with Enter" "$page"
+[ -f "$page" ] || fail "no page at $page"
+"$linkpage" --target blank --title "我的连接" --bold -o "$work/expected.html" "$list"
+cmp "$work/expected.html" "$page" || fail "the page differs from: linkpage --target blank --title 我的连接 --bold"
+grep -q '<b><font size="1" face="MS Sans Serif"' "$page" || fail "the page has not the bold face"
+echo "The whole job done with the keyboard alone: $(basename "$page") written in bold and opened."
+stop
+
+# 2. The list named on the command line.
+start "$list"
+keys Tab Tab Tab Tab Tab Tab Tab     # to 开工
+keys Return
+expect_opened "quorrin LIST, then 开工" "$list.html"
+"$linkpage" -o "$work/expected-list.html" "$list"
+cmp "$work/expected-list.html" "$list.html" || fail "quorrin LIST wrote a page other than linkpage's for LIST"
+echo "quorrin LIST took the list: 开工 wrote $(basename "$list").html beside it and opened it."
