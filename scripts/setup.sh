@@ -11,6 +11,8 @@ packages=(
 )
 if [ "${1:-}" = test ]; then
   packages+=(chromium xvfb xauth xdotool x11-utils clang-tidy)
+  # The window read through the accessibility bus, as a screen reader does.
+  packages+=(at-spi2-core dbus-daemon dbus-bin gir1.2-atspi-2.0 python3-gi)
 fi
 
 scripts/install-packages.sh "${packages[@]}"

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The real program read through the accessibility bus (AT-SPI), as the Orca
+# screen reader reads it, on a virtual X display with a session bus of its
+# own: tests/window/atspi_tree.py checks names, labels and press actions.
+# Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
+# Usage: atspi_test.sh QUORRIN
+set -euo pipefail
+quorrin=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in xvfb-run dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+  command -v "$tool" >/dev/null || { echo "skipped: needs $tool (scripts/setup.sh test installs it)"; exit 77; }
+done
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
+  || { echo "skipped: needs Python's AT-SPI bindings (gir1.2-atspi-2.0, python3-gi)"; exit 77; }
+
+work=$(mktemp -d /tmp/quorrin-atspi.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config
+timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash -c '
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$1" </dev/null >"$3/quorrin.log" 2>&1 &
+  pid=$!
+  status=0
+  timeout 90 /usr/bin/python3 "$2" || status=$?
+  kill $pid 2>/dev/null || true
+  [ $status -eq 0 ] || cat "$3/quorrin.log"
+  exit $status
+' atspi "$quorrin" "$here/atspi_tree.py" "$work" 2>"$work/bus.log" || { cat "$work/bus.log"; exit 1; }

@@ -1,0 +1,117 @@
+"""The running window as a screen reader reads it, through AT-SPI.
+
+Finds the application named quorrin on the accessibility bus, checks that
+every field, the target list and both 指定 buttons are named, that 字体, 颜色
+and the two addresses are focusable and can be pressed, and presses 字体
+through AT-SPI to see the font dialog open. Prints what is wrong and exits 1.
+"""
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+# The action calls used are the ones every version has, deprecated or not.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+# role, name, label (the labelled-by relation), pressable: a press action
+# and focusable.
+EXPECTED = [
+    ("text", "源文件", "源文件", False),
+    ("text", "输出文件", "输出文件", False),
+    ("text", "标题", "标题", False),
+    ("combo box", None, "窗口打开参数", False),
+    ("push button", "指定源文件", None, True),
+    ("push button", "指定输出文件", None, True),
+    ("push button", "开工", None, True),
+    ("push button", "说明", None, True),
+    ("push button", "字体", None, True),
+    ("push button", "颜色", None, True),
+    ("link", "http://www.example.com/", None, True),
+    ("link", "brelvo@example.com", None, True),
+]
+
+
+def find_application(name, seconds):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            application = desktop.get_child_at_index(i)
+            if application is not None and application.get_name() == name:
+                return application
+        time.sleep(0.2)
+    return None
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def labels(node):
+    return [r.get_target(0).get_name() for r in node.get_relation_set()
+            if r.get_relation_type() == Atspi.RelationType.LABELLED_BY]
+
+
+def actions(node):
+    action = node.get_action_iface()
+    return [action.get_action_name(i) for i in range(action.get_n_actions())] if action else []
+
+
+def main():
+    application = find_application("quorrin", 30)
+    if application is None:
+        print("no application named quorrin on the accessibility bus within 30 s")
+        return 1
+    window = application.get_child_at_index(0)
+    controls = [node for node in descendants(window) if node.get_parent() == window]
+    faults = []
+    for role, name, label, pressable in EXPECTED:
+        found = [c for c in controls if c.get_role_name() == role
+                 and (name is None or c.get_name() == name)
+                 and (label is None or label in labels(c))]
+        if len(found) != 1:
+            faults.append(f"{len(found)} {role} named {name!r} labelled {label!r}")
+            continue
+        control = found[0]
+        if pressable:
+            if "Press" not in actions(control):
+                faults.append(f"{role} {name!r} has no press action: {actions(control)}")
+            if not control.get_state_set().contains(Atspi.StateType.FOCUSABLE):
+                faults.append(f"{role} {name!r} is not focusable")
+    preview = [c for c in controls if c.get_name() == "效果"]
+    if len(preview) != 1 or "磅" not in preview[0].get_description():
+        faults.append("效果 does not describe the font: "
+                      + repr([p.get_description() for p in preview]))
+
+    # 字体 pressed as a screen reader presses it: the font dialog opens.
+    font = [c for c in controls if c.get_name() == "字体" and c.get_role_name() == "push button"]
+    if font:
+        action = font[0].get_action_iface()
+        action.do_action(actions(font[0]).index("Press"))
+        deadline = time.time() + 20
+        while time.time() < deadline:
+            if any(application.get_child_at_index(i).get_name() == "字体"
+                   for i in range(application.get_child_count())):
+                break
+            time.sleep(0.2)
+        else:
+            faults.append("pressing 字体 through AT-SPI opened no dialog named 字体")
+
+    for fault in faults:
+        print(fault)
+    if not faults:
+        print(f"AT-SPI: {len(EXPECTED)} controls named, labelled and pressable as expected; 字体 pressed opens its dialog")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
