@@ -86,14 +86,6 @@ void OpenContact(TMainWindowControls& window, const std::string& address) {
   }
 }
 
-int TypeAheadPosition(std::string_view typed) {
-  if (typed.empty()) return -1;
-  for (std::size_t i = 0; i < kTargetTexts.size(); ++i) {
-    if (kTargetTexts[i].starts_with(typed)) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 std::string MailtoAddress(std::string_view address) {
   return "mailto:" + std::string(address);
 }

@@ -24,10 +24,6 @@ inline constexpr std::array<std::string_view, 5> kTargetTexts = {
     "默认", "相同页面", "新建页面", "父页面", "整个页面",
 };
 
-// The entry of ComboBox1 that typed text selects: the first whose text
-// begins with it; -1 when nothing is typed or nothing begins so.
-int TypeAheadPosition(std::string_view typed);
-
 // The main window as the commands see it. Texts are UTF-8.
 class TMainWindowControls {
  public:

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "link_page_settings.h"
 
@@ -65,6 +66,22 @@ inline constexpr int kMaxFaceLength = 31;
 // script was picked, the colour only when one was picked: the dialog shows a
 // script and a colour even when the user never looked at them.
 TWindowFont ApplyFontChoice(const TWindowFont& current, const TFontChoice& choice);
+
+// The page font as a window holds it between choices: what its font dialog
+// opens showing, changed by a confirmed font choice (ApplyFontChoice) and by
+// the colour dialog, whose pick becomes the page colour.
+class TPageFontState {
+ public:
+  TPageFontState() = default;
+  explicit TPageFontState(TWindowFont font) : font_(std::move(font)) {}
+
+  const TWindowFont& Font() const { return font_; }
+  void Choose(const TFontChoice& choice) { font_ = ApplyFontChoice(font_, choice); }
+  void PickColour(linkpage::TColor colour) { font_.color = colour; }
+
+ private:
+  TWindowFont font_;
+};
 
 // The font dialog's sixteen standard colours, in their usual order.
 struct TStandardColor {

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "screen_place.h"
+
 TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent) {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(11);
@@ -25,8 +27,10 @@ void TAboutBox::showEvent(QShowEvent* event) {
   if (!placed_) {
     placed_ = true;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->geometry();
-      move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+      const QRect area = screen->availableGeometry();
+      const TScreenPoint place =
+          PlaceInArea({area.x(), area.y(), area.width(), area.height()}, width(), height(), TVerticalPlace::kCentred);
+      move(place.left, place.top);
     }
   }
   QWidget::showEvent(event);

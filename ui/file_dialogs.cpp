@@ -6,7 +6,9 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "file_filter.h"
 #include "modal_dialogs.h"
+#include "screen_place.h"
 
 namespace {
 
@@ -36,22 +38,22 @@ void PlaceOnScreen(QFileDialog& dialog, QWidget* owner) {
   if (screen == nullptr) return;
   dialog.adjustSize();
   const QRect area = screen->availableGeometry();
-  dialog.move(area.x() + (area.width() - dialog.width()) / 2,
-              area.y() + (area.height() - dialog.height()) / 3);
+  const TScreenPoint place = PlaceInArea({area.x(), area.y(), area.width(), area.height()}, dialog.width(),
+                                         dialog.height(), TVerticalPlace::kThirdDown);
+  dialog.move(place.left, place.top);
 }
 
 }  // namespace
 
 QStringList NameFilters(const QString& filter) {
   QStringList filters;
-  const QStringList parts = filter.split(u'|');
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+  for (const TFileFilter& parsed : ParseFileFilter(filter.toStdString())) {
     QStringList patterns;
-    for (const QString& pattern : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
-      const QString blind = CaseBlindPattern(pattern.trimmed());
+    for (const std::string& pattern : parsed.patterns) {
+      const QString blind = CaseBlindPattern(QString::fromStdString(pattern));
       if (!patterns.contains(blind)) patterns.append(blind);
     }
-    filters.append(parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')');
+    filters.append(QString::fromStdString(parsed.description) + QStringLiteral(" (") + patterns.join(u' ') + u')');
   }
   return filters;
 }

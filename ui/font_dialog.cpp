@@ -226,8 +226,8 @@ void TFontDialogBox::ShowSample() {
 }
 
 bool TFontDialog::Execute() {
-  TFontDialogBox box(owner_, font_, pixelsPerInch_);
+  TFontDialogBox box(owner_, pageFont_.Font(), pixelsPerInch_);
   if (RunDialog(box) != QDialog::Accepted) return false;
-  font_ = ApplyFontChoice(font_, box.Choice());
+  pageFont_.Choose(box.Choice());
   return true;
 }

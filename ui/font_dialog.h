@@ -3,9 +3,10 @@
 // strike-out, a colour list of the sixteen standard colours, a script list
 // and a sample.
 //
-// TFontDialog is what the window holds: it keeps the font between uses, opens
-// showing it, and Execute() is true when the user confirmed; the font then
-// follows ApplyFontChoice(). Cancelling leaves it as it was.
+// TFontDialog is what the window holds: it opens showing the page font the
+// window keeps (a TPageFontState), and Execute() is true when the user
+// confirmed; the font then follows ApplyFontChoice(). Cancelling leaves it as
+// it was.
 #pragma once
 
 #include <QDialog>
@@ -52,16 +53,16 @@ class TFontDialogBox : public QDialog {
 
 class TFontDialog {
  public:
-  TFontDialog(QWidget* owner, int pixelsPerInch) : owner_(owner), pixelsPerInch_(pixelsPerInch) {}
+  TFontDialog(QWidget* owner, TPageFontState& pageFont, int pixelsPerInch)
+      : owner_(owner), pageFont_(pageFont), pixelsPerInch_(pixelsPerInch) {}
   TFontDialog(const TFontDialog&) = delete;
   TFontDialog& operator=(const TFontDialog&) = delete;
 
   bool Execute();
-  TWindowFont& Font() { return font_; }
-  const TWindowFont& Font() const { return font_; }
+  const TWindowFont& Font() const { return pageFont_.Font(); }
 
  private:
   QWidget* owner_;
+  TPageFontState& pageFont_;
   int pixelsPerInch_;
-  TWindowFont font_;
 };

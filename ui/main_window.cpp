@@ -10,6 +10,7 @@
 
 #include "accessible_texts.h"
 #include "app_icon.h"
+#include "main_caption.h"
 #include "application.h"
 #include "drop_target.h"
 #include "modal_dialogs.h"
@@ -20,12 +21,13 @@ TForm1::TForm1(QWidget* parent)
       pixelsPerInch_(ScreenPixelsPerInch()),
       OpenDialog1(this, QString::fromUtf8(kSourceFilter), QString::fromUtf8(kSourceDefaultExt)),
       SaveDialog1(this, QString::fromUtf8(kOutputFilter), QString::fromUtf8(kOutputDefaultExt)),
-      FontDialog1(this, pixelsPerInch_),
+      FontDialog1(this, pageFont_, pixelsPerInch_),
       ColorDialog1(this) {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(11);
   setFont(font);
   ui.setupUi(this);
+  setWindowTitle(QStringLiteral(QUORRIN_MAIN_CAPTION));
 
   // Minimise and close, no maximise; above all ordinary windows.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -34,8 +36,7 @@ TForm1::TForm1(QWidget* parent)
   setWindowIcon(AppIcon());
   move(336, 187);
   for (const std::string_view text : kTargetTexts) ui.ComboBox1->addItem(QString::fromUtf8(text));
-  ui.ComboBox1->SetTypeAheadRule(
-      [](const QString& typed) { return TypeAheadPosition(typed.toStdString()); });
+  ui.ComboBox1->SetTypeAheadRule(TypeAheadPosition);
   // What a screen reader says where a caption does not say it.
   const auto describe = [](QWidget* control, const TAccessibleText& text) {
     if (!text.name.empty()) control->setAccessibleName(QString::fromUtf8(text.name));
@@ -105,14 +106,14 @@ void TForm1::FontLabelClick() {
 
 void TForm1::ColorLabelClick() {
   if (!ColorDialog1.Execute()) return;
-  FontDialog1.Font().color = ColorDialog1.Color();
+  pageFont_.PickColour(ColorDialog1.Color());
   ShowPageFont();
 }
 
 // The preview takes a copy of the page font, colour included, in its fixed
 // box: a large font is cut off rather than made room for.
 void TForm1::ShowPageFont() {
-  const TWindowFont& font = FontDialog1.Font();
+  const TWindowFont& font = pageFont_.Font();
   ui.ShowLabel->setFont(ScreenFont(font));
   QPalette colors = ui.ShowLabel->palette();
   colors.setColor(QPalette::WindowText, ScreenColor(font.color, palette()));
@@ -122,7 +123,7 @@ void TForm1::ShowPageFont() {
 
 void TForm1::DescribePageFont() {
   ui.ShowLabel->setAccessibleDescription(
-      QString::fromStdString(FontDescription(FontDialog1.Font(), pixelsPerInch_)));
+      QString::fromStdString(FontDescription(pageFont_.Font(), pixelsPerInch_)));
 }
 
 void TForm1::Label5Click() {
@@ -166,7 +167,7 @@ int TForm1::TargetPosition() const {
 }
 
 const TWindowFont& TForm1::PageFont() const {
-  return FontDialog1.Font();
+  return pageFont_.Font();
 }
 
 int TForm1::PixelsPerInch() const {

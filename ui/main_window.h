@@ -79,7 +79,8 @@ class TForm1 : public QWidget, private TMainWindowControls {
   const int pixelsPerInch_;
   TOpenDialog OpenDialog1;
   TSaveDialog SaveDialog1;
-  // Holds the page font.
+  // The page font, which the font and colour dialogs change.
+  TPageFontState pageFont_;
   TFontDialog FontDialog1;
   // Keeps a colour of its own, never taken from the page font.
   TColorDialog ColorDialog1;

@@ -8,21 +8,20 @@ TTypeAheadComboBox::TTypeAheadComboBox(QWidget* parent) : QComboBox(parent) {
   // Qt's completer fills in the text but leaves the selection where it was.
   setCompleter(nullptr);
   connect(lineEdit(), &QLineEdit::textEdited, this, &TTypeAheadComboBox::FollowTyping);
+  // An entry picked from the list: typing starts afresh.
+  connect(this, &QComboBox::activated, this, [this] { typeAhead_.Forget(); });
 }
 
 void TTypeAheadComboBox::FollowTyping(const QString& typed) {
   QLineEdit* edit = lineEdit();
-  int match = rule_ ? rule_(typed) : -1;
-  if (match >= count()) match = -1;
-  // Completing only while the text grows lets backspace take the completion away.
-  const bool growing = typed.size() > typedBefore_.size() && typed.startsWith(typedBefore_);
-  typedBefore_ = typed;
-
   const int cursor = edit->cursorPosition();
-  setCurrentIndex(match);
-  if (match >= 0 && growing && cursor == typed.size()) {
+  TTypeAhead::TStep step = typeAhead_.Follow(typed.toStdString(), cursor == typed.size());
+  if (step.position >= count()) step = {-1, false};
+
+  setCurrentIndex(step.position);
+  if (step.complete) {
     // The completed rest stays selected, so that further typing replaces it.
-    const QString whole = itemText(match);
+    const QString whole = itemText(step.position);
     edit->setText(whole);
     const int completed = static_cast<int>(whole.size());
     edit->setSelection(completed, cursor - completed);

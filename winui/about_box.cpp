@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common_dialogs.h"
 #include "form_layout.h"
 #include "resource.h"
 
@@ -27,12 +28,7 @@ TAboutBox::~TAboutBox() {
 void TAboutBox::Show() {
   if (!placed_) {
     placed_ = true;
-    RECT frame{};
-    ::GetWindowRect(handle_, &frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    ::SetWindowPos(handle_, nullptr, (::GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                   (::GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    PlaceOnScreen(handle_, TVerticalPlace::kCentred);
   }
   ::ShowWindow(handle_, SW_SHOW);
   ::SetForegroundWindow(handle_);

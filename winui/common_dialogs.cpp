@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "file_filter.h"
 #include "system_dialogs.h"
 #include "wide_text_win.h"
 
@@ -12,16 +13,9 @@ namespace {
 
 using linkpage::WideFromUtf8;
 
-// Centred across the screen and a third of the way down it.
+// Centred across the screen's work area and a third of the way down it.
 void PlaceDialog(HWND dialog) {
-  RECT frame{};
-  ::GetWindowRect(dialog, &frame);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
-  const int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
-  ::SetWindowPos(dialog, nullptr, (screenWidth - width) / 2, (screenHeight - height) / 3, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceOnScreen(dialog, TVerticalPlace::kThirdDown);
 }
 
 UINT_PTR CALLBACK FileDialogHook(HWND child, UINT message, WPARAM, LPARAM data) {
@@ -53,12 +47,15 @@ UINT_PTR CALLBACK ColorDialogHook(HWND dialog, UINT message, WPARAM, LPARAM) {
 }  // namespace
 
 TFileDialog::TFileDialog(bool save, std::string_view filter, std::string_view defaultExt)
-    : save_(save), filter_(WideFromUtf8(filter)), defaultExt_(WideFromUtf8(defaultExt)) {
-  // "description|patterns" as the system takes it: parts ended by zeros.
-  for (wchar_t& c : filter_) {
-    if (c == L'|') c = L'\0';
+    : save_(save), defaultExt_(WideFromUtf8(defaultExt)) {
+  // As the system takes filters: description and patterns, each ended by a
+  // zero, and one more zero after the last.
+  for (const TFileFilter& parsed : ParseFileFilter(filter)) {
+    std::string patterns;
+    for (const std::string& pattern : parsed.patterns) patterns += (patterns.empty() ? "" : ";") + pattern;
+    filter_ += WideFromUtf8(parsed.description) + L'\0' + WideFromUtf8(patterns) + L'\0';
   }
-  filter_.append(2, L'\0');
+  filter_ += L'\0';
   // The system adds the extension itself, so "*.txt" goes as "txt".
   if (defaultExt_.starts_with(L"*.")) defaultExt_.erase(0, 2);
 }
@@ -85,14 +82,15 @@ bool TFileDialog::Execute(HWND owner) {
 }
 
 bool TFontDialog::Execute(HWND owner) {
+  const TWindowFont& font = pageFont_.Font();
   LOGFONTW shown{};
-  shown.lfHeight = font_.height;
-  shown.lfWeight = font_.style.Contains(linkpage::fsBold) ? FW_BOLD : FW_NORMAL;
-  shown.lfItalic = font_.style.Contains(linkpage::fsItalic);
-  shown.lfUnderline = font_.style.Contains(linkpage::fsUnderline);
-  shown.lfStrikeOut = font_.style.Contains(linkpage::fsStrikeOut);
-  shown.lfCharSet = static_cast<BYTE>(font_.charset);
-  const std::wstring face = WideFromUtf8(font_.name);
+  shown.lfHeight = font.height;
+  shown.lfWeight = font.style.Contains(linkpage::fsBold) ? FW_BOLD : FW_NORMAL;
+  shown.lfItalic = font.style.Contains(linkpage::fsItalic);
+  shown.lfUnderline = font.style.Contains(linkpage::fsUnderline);
+  shown.lfStrikeOut = font.style.Contains(linkpage::fsStrikeOut);
+  shown.lfCharSet = static_cast<BYTE>(font.charset);
+  const std::wstring face = WideFromUtf8(font.name);
   face.copy(shown.lfFaceName, LF_FACESIZE - 1);
 
   TFontPicks picks;
@@ -102,7 +100,7 @@ bool TFontDialog::Execute(HWND owner) {
   dialog.lpLogFont = &shown;
   // No size limits; the colour value goes in unresolved, as the font holds it.
   dialog.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_ENABLEHOOK;
-  dialog.rgbColors = font_.color;
+  dialog.rgbColors = font.color;
   dialog.lpfnHook = FontDialogHook;
   dialog.lCustData = reinterpret_cast<LPARAM>(&picks);
   if (!SystemDialogs().font(dialog, picks)) return false;
@@ -117,7 +115,7 @@ bool TFontDialog::Execute(HWND owner) {
   choice.charset = shown.lfCharSet;
   choice.scriptPicked = picks.script;
   if (picks.color) choice.pickedColor = dialog.rgbColors;
-  font_ = ApplyFontChoice(font_, choice);
+  pageFont_.Choose(choice);
   return true;
 }
 
@@ -146,4 +144,16 @@ HFONT CreateScreenFont(const TWindowFont& font) {
 COLORREF ScreenColor(linkpage::TColor color) {
   if ((color & 0xFF000000U) == 0x80000000U) return ::GetSysColor(static_cast<int>(color & 0xFFU));
   return color & 0x00FFFFFFU;
+}
+
+void PlaceOnScreen(HWND window, TVerticalPlace place) {
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor)) return;
+  const RECT& work = monitor.rcWork;
+  const TScreenPoint at = PlaceInArea({work.left, work.top, work.right - work.left, work.bottom - work.top},
+                                      frame.right - frame.left, frame.bottom - frame.top, place);
+  ::SetWindowPos(window, nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -1,6 +1,7 @@
 // The main window's dialogs over the system's common dialogs. Each keeps what
-// it keeps between uses: the file dialogs the last name confirmed, the font
-// dialog the page font, the colour dialog its own last colour.
+// it keeps between uses: the file dialogs the last name confirmed, the colour
+// dialog its own last colour; the font dialog shows and changes the page font
+// the window keeps.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "page_font.h"
+#include "screen_place.h"
 
 class TFileDialog {
  public:
@@ -28,14 +30,15 @@ class TFileDialog {
 
 class TFontDialog {
  public:
+  explicit TFontDialog(TPageFontState& pageFont) : pageFont_(pageFont) {}
+
   // Opens showing the page font; a confirmed choice changes it as
   // ApplyFontChoice says.
   bool Execute(HWND owner);
-  TWindowFont& Font() { return font_; }
-  const TWindowFont& Font() const { return font_; }
+  const TWindowFont& Font() const { return pageFont_.Font(); }
 
  private:
-  TWindowFont font_;
+  TPageFontState& pageFont_;
 };
 
 class TColorDialog {
@@ -52,3 +55,7 @@ class TColorDialog {
 // screen colour of a colour value: a system colour resolved.
 HFONT CreateScreenFont(const TWindowFont& font);
 COLORREF ScreenColor(linkpage::TColor color);
+
+// Moves `window` to its place on the screen's work area (the screen it is
+// mostly on), as PlaceInArea says.
+void PlaceOnScreen(HWND window, TVerticalPlace place);

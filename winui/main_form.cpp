@@ -136,7 +136,7 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (control != Label5 && control != Label6 && control != ShowLabel) return FALSE;
       ::SetTextColor(dc, control == Label5   ? kMailColor
                          : control == Label6 ? kHomePageColor
-                                             : ScreenColor(FontDialog1.Font().color));
+                                             : ScreenColor(pageFont_.Font().color));
       ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<INT_PTR>(::GetSysColorBrush(COLOR_BTNFACE));
     }
@@ -201,7 +201,7 @@ void TForm1::FontLabelClick() {
 
 void TForm1::ColorLabelClick() {
   if (!ColorDialog1.Execute(handle_)) return;
-  FontDialog1.Font().color = ColorDialog1.Color();
+  pageFont_.PickColour(ColorDialog1.Color());
   ShowPageFont();
 }
 
@@ -211,32 +211,29 @@ void TForm1::Label6Click() { OpenContact(*this, Text(Label6)); }
 
 void TForm1::ComboBox1Typed() {
   const std::string typed = Text(ComboBox1);
-  targetPosition_ = TypeAheadPosition(typed);
-  // Completing only while the text grows lets backspace take the completion away.
-  const bool growing = typed.size() > typedBefore_.size() && typed.starts_with(typedBefore_);
-  typedBefore_ = typed;
   const HWND combo = ::GetDlgItem(handle_, ComboBox1);
   DWORD caret = 0;
   ::SendMessageW(combo, CB_GETEDITSEL, 0, reinterpret_cast<LPARAM>(&caret));
   const auto typedLength = static_cast<DWORD>(WideFromUtf8(typed).size());
-  if (targetPosition_ >= 0 && growing && caret == typedLength) {
+  const TTypeAhead::TStep step = typeAhead_.Follow(typed, caret == typedLength);
+  targetPosition_ = step.position;
+  if (step.complete) {
     // The completed rest stays selected, so that further typing replaces it.
-    ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(targetPosition_), 0);
+    ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(step.position), 0);
     ::SendMessageW(combo, CB_SETEDITSEL, 0, MAKELPARAM(typedLength, -1));
     return;
   }
-  // The list still follows the typing, with the text left as typed, so that
-  // Down and Up go on from the entry the text selects.
+  // The list follows with the text left as typed.
   COMBOBOXINFO parts{};
   parts.cbSize = sizeof parts;
   if (::GetComboBoxInfo(combo, &parts)) {
-    ::SendMessageW(parts.hwndList, LB_SETCURSEL, static_cast<WPARAM>(targetPosition_), 0);
+    ::SendMessageW(parts.hwndList, LB_SETCURSEL, static_cast<WPARAM>(step.position), 0);
   }
 }
 
 void TForm1::ComboBox1Chosen() {
   targetPosition_ = static_cast<int>(::SendDlgItemMessageW(handle_, ComboBox1, CB_GETCURSEL, 0, 0));
-  typedBefore_.clear();
+  typeAhead_.Forget();
 }
 
 // What a screen reader says where a caption does not say it; the labels
@@ -261,19 +258,19 @@ void TForm1::DescribeControls() {
   describe(Label6, kHomePageLabelText, ROLE_SYSTEM_LINK);
   describe(Label5, kMailLabelText, ROLE_SYSTEM_LINK);
   SetAccessibleDescription(::GetDlgItem(handle_, ShowLabel),
-                           WideFromUtf8(FontDescription(FontDialog1.Font(), pixelsPerInch_)));
+                           WideFromUtf8(FontDescription(pageFont_.Font(), pixelsPerInch_)));
 }
 
 // The preview takes a copy of the page font, colour included, in its fixed
 // box: a large font is cut off rather than made room for.
 void TForm1::ShowPageFont() {
-  const HFONT font = CreateScreenFont(FontDialog1.Font());
+  const HFONT font = CreateScreenFont(pageFont_.Font());
   ::SendDlgItemMessageW(handle_, ShowLabel, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   if (previewFont_ != nullptr) ::DeleteObject(previewFont_);
   previewFont_ = font;
   ::InvalidateRect(::GetDlgItem(handle_, ShowLabel), nullptr, TRUE);
   SetAccessibleDescription(::GetDlgItem(handle_, ShowLabel),
-                           WideFromUtf8(FontDescription(FontDialog1.Font(), pixelsPerInch_)));
+                           WideFromUtf8(FontDescription(pageFont_.Font(), pixelsPerInch_)));
 }
 
 std::string TForm1::Text(int control) const {

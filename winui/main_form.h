@@ -12,6 +12,7 @@
 #include "about_box.h"
 #include "common_dialogs.h"
 #include "main_window_commands.h"
+#include "type_ahead.h"
 
 class TForm1 : public TMainWindowControls {
  public:
@@ -48,7 +49,7 @@ class TForm1 : public TMainWindowControls {
   void SetOutputText(const std::string& text) override;
   std::string TitleText() const override;
   int TargetPosition() const override { return targetPosition_; }
-  const TWindowFont& PageFont() const override { return FontDialog1.Font(); }
+  const TWindowFont& PageFont() const override { return pageFont_.Font(); }
   int PixelsPerInch() const override { return pixelsPerInch_; }
   void ClickButton2() override;
   void ClickButton3() override;
@@ -68,10 +69,12 @@ class TForm1 : public TMainWindowControls {
   HWND handle_ = nullptr;
   int pixelsPerInch_;
   int targetPosition_ = 0;
-  std::string typedBefore_;  // ComboBox1's text before the last keystroke
+  TTypeAhead typeAhead_;  // ComboBox1's
   TFileDialog OpenDialog1;
   TFileDialog SaveDialog1;
-  TFontDialog FontDialog1;
+  // The page font, which the font and colour dialogs change.
+  TPageFontState pageFont_;
+  TFontDialog FontDialog1{pageFont_};
   TColorDialog ColorDialog1;
   HFONT contactFont_ = nullptr;
   HFONT previewFont_ = nullptr;  // until the first choice, the window's own

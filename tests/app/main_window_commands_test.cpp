@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "generate_scenarios.h"
 #include "main_window_commands.h"
 #include "shell_open.h"
 #include "test_files.h"
@@ -57,61 +60,65 @@ class TStandInWindow : public TMainWindowControls {
 
 using Events = std::vector<std::string>;
 
-TEST(GeneratePage, WritesThePageAndOpensIt) {
+// The stand-in as the shared scenarios drive it.
+class TStandInDriver final : public testsupport::TWindowDriver {
+ public:
+  TStandInDriver() {
+    window_.sourceDialog = [this] {
+      if (std::optional<std::string> answer = NextAnswer()) AcceptSource(window_, *answer);
+    };
+    window_.outputDialog = [this] {
+      if (std::optional<std::string> answer = NextAnswer()) window_.output = *answer;
+    };
+  }
+  void TypeSource(const std::string& text) override { window_.source = text; }
+  void TypeOutput(const std::string& text) override { window_.output = text; }
+  std::string SourceText() override { return window_.source; }
+  std::string OutputText() override { return window_.output; }
+  void PressGenerate() override { GeneratePage(window_); }
+  void AnswerFileDialog(std::optional<std::string> name) override { answers_.push_back(std::move(name)); }
+  void AnswerOpens(std::error_code refusal) override { window_.openRefusal = refusal; }
+  std::vector<std::string> Events() override {
+    std::vector<std::string> shown;
+    for (const std::string& event : window_.events) {
+      if (event != "wait" && event != "wait over") shown.push_back(event);
+    }
+    return shown;
+  }
+
+ private:
+  std::optional<std::string> NextAnswer() {
+    if (answers_.empty()) {
+      ADD_FAILURE() << "a file dialog ran with no answer";
+      return std::nullopt;
+    }
+    std::optional<std::string> answer = answers_.front();
+    answers_.erase(answers_.begin());
+    return answer;
+  }
+
+  TStandInWindow window_;
+  std::vector<std::optional<std::string>> answers_;
+};
+
+TEST(GeneratePage, TheSharedScenarios) {
+  testsupport::RunGenerateScenarios([] { return std::make_unique<TStandInDriver>(); });
+}
+
+// The wait cursor is over the program while the page is written, and only then.
+TEST(GeneratePage, TheWaitCursorCoversTheWritingOnly) {
   TempDir dir;
-  const std::string list = testsupport::Utf8(dir.path()) + "/列表.txt";
-  WriteBytes(testsupport::PathFromUtf8(list), "a\nb\n");
+  WriteBytes(dir / "list.txt", "a\n");
   TStandInWindow window;
-  window.source = list;
-  window.output = list + ".html";
+  window.source = (dir / "list.txt").string();
+  window.output = (dir / "page.html").string();
   GeneratePage(window);
-  EXPECT_EQ(window.events, (Events{"wait", "wait over", "open " + list + ".html"}));
-  EXPECT_EQ(ReadBytes(testsupport::PathFromUtf8(list + ".html")), ReadBytes(DataPath("default-ab.html")));
-}
-
-TEST(GeneratePage, WithoutASourceFileTheSourceDialogOpensAndNothingElse) {
-  TempDir dir;
-  for (const std::string& source : {std::string(), (dir / "missing.txt").string(), dir.path().string()}) {
-    TStandInWindow window;
-    window.source = source;
-    window.output = (dir / "page.html").string();
-    // Even a file picked in the dialog is not written this time.
-    window.sourceDialog = [&] { AcceptSource(window, DataPath("ab.txt").string()); };
-    GeneratePage(window);
-    EXPECT_EQ(window.events, Events{"source dialog"}) << source;
-    EXPECT_FALSE(std::filesystem::exists(dir / "page.html")) << source;
-  }
-}
-
-TEST(GeneratePage, WithoutAnOutputNameTheOutputDialogDecides) {
-  TempDir dir;
-  const std::string page = (dir / "chosen.html").string();
-  const struct {
-    const char* name;
-    std::string chosen;
-    Events events;
-  } cases[] = {
-      {"Chosen", page, {"output dialog", "wait", "wait over", "open " + page}},
-      {"Cancelled", "", {"output dialog"}},
-  };
-  for (const auto& c : cases) {
-    TStandInWindow window;
-    window.source = DataPath("ab.txt").string();
-    window.outputDialog = [&] { window.output = c.chosen; };
-    GeneratePage(window);
-    EXPECT_EQ(window.events, c.events) << c.name;
-  }
-  EXPECT_EQ(ReadBytes(page), ReadBytes(DataPath("default-ab.html")));
-}
-
-TEST(GeneratePage, APageThatCannotBeWrittenIsReportedAndNotOpened) {
-  TempDir dir;
-  TStandInWindow window;
-  window.source = DataPath("ab.txt").string();
+  EXPECT_EQ(window.events, (Events{"wait", "wait over", "open " + window.output}));
   window.output = (dir / "no" / "page.html").string();
+  window.events.clear();
   GeneratePage(window);
-  EXPECT_EQ(window.events, (Events{"wait", "wait over",
-                                   "warning: 无法写入网页文件“" + window.output + "”：没有那个文件或目录。"}));
+  ASSERT_EQ(window.events.size(), 3U);
+  EXPECT_EQ(window.events[1], "wait over") << "the warning comes after the wait cursor is gone";
 }
 
 TEST(GeneratePage, APageTheShellWillNotOpenIsReportedAsWrittenButNotOpened) {
@@ -194,17 +201,6 @@ TEST(AcceptSource, ATextListFillsBothFieldsAnythingElseNothing) {
     EXPECT_EQ(window.source, c.source) << c.name;
     EXPECT_EQ(window.output, c.output) << c.name;
   }
-}
-
-TEST(TypeAheadPosition, TheFirstEntryBeginningWithTheTypedText) {
-  const struct {
-    const char* typed;
-    int position;
-  } cases[] = {
-      {"", -1}, {"默", 0}, {"默认", 0}, {"相同", 1}, {"新", 2}, {"父页面", 3}, {"整", 4},
-      {"页", -1}, {"默认x", -1}, {"x", -1},
-  };
-  for (const auto& c : cases) EXPECT_EQ(TypeAheadPosition(c.typed), c.position) << c.typed;
 }
 
 }  // namespace

@@ -13,15 +13,13 @@ namespace {
 
 using namespace linkpage;
 using testsupport::EntriesOf;
+using testsupport::Entry;
+using testsupport::FirstDifference;
 using testsupport::PathFromUtf8;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::Utf8;
 using testsupport::WriteBytes;
-
-std::string Entry(const std::string& address) {
-  return "<p><a href=\"" + address + "\"><font color=\"#080000\"> " + address + "</font></a></p>\r\n";
-}
 
 
 TEST(HostileInputs, ATenMegabyteLineIsOneWholeEntry) {
@@ -31,7 +29,7 @@ TEST(HostileInputs, ATenMegabyteLineIsOneWholeEntry) {
   TSourceLineReader reader;
   ASSERT_TRUE(reader.Open((dir / "list.txt").string()));
   ASSERT_TRUE(WriteLinkPage(reader, (dir / "page.html").string(), {}, TFlushMode::kAtEnd).Written());
-  EXPECT_TRUE(EntriesOf(ReadBytes(dir / "page.html")) == Entry(line) + Entry("next"));
+  EXPECT_EQ(FirstDifference(Entry(line) + Entry("next"), EntriesOf(ReadBytes(dir / "page.html"))), "");
 }
 
 // UTF-16 lists cut short, with broken surrogates, or with nothing after the
@@ -143,7 +141,8 @@ TEST(HostileInputs, VeryLongOutputPaths) {
   ASSERT_TRUE(reader.Open((dir / "list.txt").string()));
   const TWriteOutcome outcome = WriteLinkPage(reader, tooLong, {});
   EXPECT_EQ(outcome.status, TWriteOutcome::wsOutputFailed);
-  EXPECT_NE(outcome.reason.message(), "");
+  EXPECT_EQ(outcome.file, tooLong);
+  EXPECT_EQ(outcome.reason, std::errc::filename_too_long) << outcome.Message();
   EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\n");
 }
 

@@ -95,9 +95,7 @@ TEST(WriteLinkPage, LinesAreCarriedWholeAndInThePagesEncoding) {
       {"TextEndsAtAZeroByte", std::string("abc\0def", 7), "abc"},
   };
   for (const auto& c : cases) {
-    const std::string expected = "<p><a href=\"" + c.address + "\"><font color=\"#080000\"> " +
-                                 c.address + "</font></a></p>\r\n";
-    EXPECT_EQ(EntriesOf(PageFor(c.line)), expected) << c.name;
+    EXPECT_EQ(EntriesOf(PageFor(c.line)), testsupport::Entry(c.address)) << c.name;
   }
 }
 
@@ -128,9 +126,7 @@ TEST(WriteLinkPage, EscapingAndUtf8Text) {
     TLinkPageSettings settings;
     settings.escape = c.escape;
     settings.charset = c.charset;
-    EXPECT_EQ(EntriesOf(PageFor(c.line, settings)),
-              "<p><a href=\"" + c.href + "\"><font color=\"#080000\"> " + c.text + "</font></a></p>\r\n")
-        << c.name;
+    EXPECT_EQ(EntriesOf(PageFor(c.line, settings)), testsupport::Entry(c.href, c.text)) << c.name;
   }
 }
 
@@ -174,7 +170,7 @@ TEST(WriteLinkPage, TitleAndFaceAreTypedTextWrittenInThePagesCharset) {
 }
 
 TEST(WriteLinkPage, AnEmptySourceGivesOneEmptyEntry) {
-  EXPECT_EQ(EntriesOf(PageFor("")), "<p><a href=\"\"><font color=\"#080000\"> </font></a></p>\r\n");
+  EXPECT_EQ(EntriesOf(PageFor("")), testsupport::Entry(""));
 }
 
 TEST(WriteLinkPage, LineFeedsInTheTitleBecomeCrLf) {
@@ -240,20 +236,11 @@ TEST(WriteLinkPage, RefusesToWriteOverItsOwnSourceUnderAnyName) {
 TEST(WriteLinkPage, AnUnreadableSourceLeavesTheOutputUntouched) {
   TempDir dir;
   WriteBytes(dir / "page.html", "old page");
-  const struct {
-    const char* name;
-    std::string source;
-    std::error_code reason;
-  } cases[] = {
-      {"Folder", dir.path().string(), std::make_error_code(std::errc::is_a_directory)},
-      {"Missing", (dir / "missing.txt").string(), std::make_error_code(std::errc::no_such_file_or_directory)},
-      {"Device", testsupport::kDevice, TFileError::kNotRegularFile},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : testsupport::UnreadableSources(dir.path())) {
     for (const char* output : {"page.html", "new.html"}) {
-      const TWriteOutcome outcome = WritePage(c.source, (dir / output).string());
+      const TWriteOutcome outcome = WritePage(c.path, (dir / output).string());
       EXPECT_EQ(outcome.status, TWriteOutcome::wsSourceFailed) << c.name;
-      EXPECT_EQ(outcome.file, c.source) << c.name;
+      EXPECT_EQ(outcome.file, c.path) << c.name;
       EXPECT_EQ(outcome.reason, c.reason) << c.name << ": " << outcome.reason.message();
     }
   }

@@ -123,19 +123,10 @@ TEST(TSourceLineReader, ReadsLinesInTextMode) {
 
 TEST(TSourceLineReader, RefusesWhatIsNotARegularFile) {
   TempDir dir;
-  const struct {
-    const char* name;
-    std::string path;
-    std::error_code error;
-  } cases[] = {
-      {"Missing", (dir / "missing.txt").string(), std::make_error_code(std::errc::no_such_file_or_directory)},
-      {"Folder", dir.path().string(), std::make_error_code(std::errc::is_a_directory)},
-      {"Device", testsupport::kDevice, TFileError::kNotRegularFile},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : testsupport::UnreadableSources(dir.path())) {
     TSourceLineReader reader;
     EXPECT_FALSE(reader.Open(c.path)) << c.name;
-    EXPECT_EQ(reader.Error(), c.error) << c.name << ": " << reader.Error().message();
+    EXPECT_EQ(reader.Error(), c.reason) << c.name << ": " << reader.Error().message();
     EXPECT_TRUE(reader.Eof()) << c.name;
   }
 }

@@ -48,10 +48,8 @@ TEST(XdgOpenArgument, AnExistingFileThatLooksLikeAnAddressIsAFile) {
   testsupport::TempDir dir;
   const std::string folder = dir.path().string();
   testsupport::WriteBytes(dir / "http:page.html", "x");
-  const auto before = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
+  const testsupport::TCurrentFolder inDir(dir.path());
   EXPECT_EQ(shell::XdgOpenArgument("http:page.html", folder), "file://" + folder + "/http%3Apage.html");
-  std::filesystem::current_path(before);
 }
 
 // A stand-in xdg-open in PATH records its arguments, then blocks until the

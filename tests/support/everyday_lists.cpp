@@ -99,7 +99,7 @@ std::vector<EverydayPage> EverydayPages() {
 std::string ExpectedEverydayPage(const EverydayPage& page, const SavedList& list) {
   std::string expected = ReadBytes(DataPath(page.page));
   if (!list.finalLineEnd) {
-    const std::string lastLink = "<p><a href=\"\"><font color=\"#080000\"> </font></a></p>\r\n</font></body>";
+    const std::string lastLink = Entry("") + "</font></body>";
     const std::size_t at = expected.rfind(lastLink);
     if (at != std::string::npos) expected.erase(at, lastLink.size() - std::string_view("</font></body>").size());
   }

@@ -2,7 +2,9 @@
 // both.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "test_files.h"
@@ -17,5 +19,14 @@ extern const char* const kDevice;
 // POSIX systems; another case, forward slashes and a ".\..\" spelling on
 // Windows.
 std::vector<std::string> OtherNamesOf(const TempDir& dir, const std::string& name);
+
+// What cannot be read as a list, with the reason each gives, in `dir`: a
+// missing file, a folder and a device.
+struct TUnreadableSource {
+  const char* name;
+  std::string path;
+  std::error_code reason;
+};
+std::vector<TUnreadableSource> UnreadableSources(const std::filesystem::path& dir);
 
 }  // namespace testsupport

@@ -6,6 +6,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "native_file.h"
+#include "platform_files.h"
+
 namespace testsupport {
 
 std::string ReadBytes(const std::filesystem::path& path) {
@@ -66,6 +69,27 @@ std::string Utf16Bytes(std::u16string_view units, bool bigEndian) {
 std::string EntriesOf(const std::string& page) {
   const std::size_t from = page.find("\">", page.find("<font size=")) + 2;
   return page.substr(from, page.rfind("</font>") - from);
+}
+
+std::vector<TUnreadableSource> UnreadableSources(const std::filesystem::path& dir) {
+  return {
+      {"Missing", (dir / "missing.txt").string(), std::make_error_code(std::errc::no_such_file_or_directory)},
+      {"Folder", dir.string(), std::make_error_code(std::errc::is_a_directory)},
+      {"Device", kDevice, linkpage::TFileError::kNotRegularFile},
+  };
+}
+
+std::string Entry(const std::string& href, const std::string& text) {
+  return "<p><a href=\"" + href + "\"><font color=\"#080000\"> " + text + "</font></a></p>\r\n";
+}
+
+TCurrentFolder::TCurrentFolder(const std::filesystem::path& folder) : before_(std::filesystem::current_path()) {
+  std::filesystem::current_path(folder);
+}
+
+TCurrentFolder::~TCurrentFolder() {
+  std::error_code ignored;
+  std::filesystem::current_path(before_, ignored);
 }
 
 namespace {

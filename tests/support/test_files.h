@@ -39,6 +39,23 @@ class TempDir {
 // A page's entries: the bytes between the page font tag and the closing tags.
 std::string EntriesOf(const std::string& page);
 
+// One entry as the page writes it: a link to `href` showing `text` in the
+// default colour, with no target.
+std::string Entry(const std::string& href, const std::string& text);
+inline std::string Entry(const std::string& address) { return Entry(address, address); }
+
+// The current folder changed for as long as this lives, then put back.
+class TCurrentFolder {
+ public:
+  explicit TCurrentFolder(const std::filesystem::path& folder);
+  ~TCurrentFolder();
+  TCurrentFolder(const TCurrentFolder&) = delete;
+  TCurrentFolder& operator=(const TCurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path before_;
+};
+
 // Empty when equal; otherwise where the bytes first differ, with some context,
 // so that a failing golden comparison says what is wrong.
 std::string FirstDifference(std::string_view expected, std::string_view actual);

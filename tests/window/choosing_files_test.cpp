@@ -17,6 +17,7 @@
 #include "file_dialogs.h"
 #include "main_window.h"
 #include "main_window_commands.h"
+#include "test_files.h"
 #include "window_test_support.h"
 
 namespace {
@@ -178,8 +179,7 @@ TEST_F(ChoosingFiles, AListNamedWhenTheProgramStarts) {
       {"a name the rule refuses", {folder + QStringLiteral("/notes.Txt"), list}, "", ""},
       {"none", {}, "", ""},
   };
-  const QString before = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(folder));
+  const testsupport::TCurrentFolder inFolder(QFile::encodeName(folder).toStdString());
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
     TForm1 form;
@@ -187,7 +187,6 @@ TEST_F(ChoosingFiles, AListNamedWhenTheProgramStarts) {
     EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("OpenEdit"))->text(), c.openAfter);
     EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("SaveEdit"))->text(), c.saveAfter);
   }
-  EXPECT_TRUE(QDir::setCurrent(before));
 }
 
 TEST_F(ChoosingFiles, DragsWithoutFilesAreNotTaken) {

@@ -102,7 +102,8 @@ TDialogPerson ChooseColour(QColor colour, std::vector<QColor>* offered) {
 
 TEST(FontDialog, OpensShowingThePageFont) {
   TScriptedDialogs dialogs;
-  TFontDialog FontDialog1(nullptr, 96);
+  TPageFontState pageFont;
+  TFontDialog FontDialog1(nullptr, pageFont, 96);
   dialogs.Answer(Cancel([](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), "字体");
     EXPECT_TRUE(d.isModal());
@@ -159,7 +160,8 @@ TEST(FontDialog, TheColourListHoldsTheSixteenStandardColours) {
       {"水绿色", QColor(0, 255, 255)},   {"白色", QColor(255, 255, 255)},
   };
   TScriptedDialogs dialogs;
-  TFontDialog FontDialog1(nullptr, 96);
+  TPageFontState pageFont;
+  TFontDialog FontDialog1(nullptr, pageFont, 96);
   dialogs.Answer(Cancel([&](QDialog& d) {
     QComboBox* colours = Combo(d, "ColorBox");
     ASSERT_EQ(colours->count(), 16);
@@ -180,7 +182,8 @@ TEST(FontDialog, OpensShowingTheSizeAtTheScreensResolution) {
   for (const TCase c : {TCase{96, "8"}, TCase{120, "7"}, TCase{72, "11"}}) {
     SCOPED_TRACE(c.pixelsPerInch);
     TScriptedDialogs dialogs;
-    TFontDialog FontDialog1(nullptr, c.pixelsPerInch);
+    TPageFontState pageFont;
+    TFontDialog FontDialog1(nullptr, pageFont, c.pixelsPerInch);
     dialogs.Answer(Confirm([&](QDialog& d) {
       EXPECT_EQ(Field<QLineEdit>(d, "SizeEdit")->text(), c.shown);
     }));
@@ -252,8 +255,8 @@ TEST(FontDialog, WhatTheUserPicksIsWhatTheFontGets) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
     TScriptedDialogs dialogs;
-    TFontDialog FontDialog1(nullptr, 96);
-    FontDialog1.Font() = c.start;
+    TPageFontState pageFont(c.start);
+    TFontDialog FontDialog1(nullptr, pageFont, 96);
     dialogs.Answer(c.person);
     EXPECT_EQ(FontDialog1.Execute(), c.confirmed);
     TWindowFont expected = c.start;
@@ -281,7 +284,8 @@ TEST(FontDialog, ASizeThatIsNoSizeIsToldAndTheDialogStays) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.typed);
     TScriptedDialogs dialogs;
-    TFontDialog FontDialog1(nullptr, 96);
+    TPageFontState pageFont;
+    TFontDialog FontDialog1(nullptr, pageFont, 96);
     dialogs.Answer([&](QDialog& d) {
       TypeSize(d, QString::fromUtf8(c.typed));
       EXPECT_TRUE(Field<QPushButton>(d, "OkButton")->isEnabled());
@@ -324,7 +328,8 @@ TEST(FontDialog, ANamedSizeIsItsPoints) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.clicked != nullptr ? c.clicked : c.typed);
     TScriptedDialogs dialogs;
-    TFontDialog FontDialog1(nullptr, 96);
+    TPageFontState pageFont;
+    TFontDialog FontDialog1(nullptr, pageFont, 96);
     dialogs.Answer(Confirm([&](QDialog& d) {
       if (c.clicked != nullptr) {
         ClickItem(List(d, "SizeList"), QString::fromUtf8(c.clicked));
@@ -346,7 +351,8 @@ TEST(FontDialog, ANamedSizeIsItsPoints) {
 
 TEST(FontDialog, TheSampleShowsTheChoice) {
   TScriptedDialogs dialogs;
-  TFontDialog FontDialog1(nullptr, 96);
+  TPageFontState pageFont;
+  TFontDialog FontDialog1(nullptr, pageFont, 96);
   dialogs.Answer(Cancel([](QDialog& d) {
     ClickItem(List(d, "FaceList"), "WenQuanYi Micro Hei");
     PickEntry(Combo(d, "ScriptBox"), "中文 GB2312");
@@ -390,12 +396,7 @@ class PageFont : public testing::Test {
   std::string EnginePage(const linkpage::TPageFont& font) {
     linkpage::TLinkPageSettings settings;
     settings.font = font;
-    const QString expected = dir_.filePath(QStringLiteral("expected.html"));
-    linkpage::TSourceLineReader reader;
-    reader.Open(QFile::encodeName(source_).toStdString());
-    EXPECT_TRUE(linkpage::WriteLinkPage(reader, QFile::encodeName(expected).toStdString(), settings)
-                    .Written());
-    return FileBytes(expected);
+    return ::EnginePage(source_, settings);
   }
   QLabel* Preview() { return form_.findChild<QLabel*>(QStringLiteral("ShowLabel")); }
   QColor PreviewColour() { return Preview()->palette().color(QPalette::WindowText); }

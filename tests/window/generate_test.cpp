@@ -1,4 +1,7 @@
 // The generate command, end to end with real files and a recording opener.
+#include <memory>
+#include <optional>
+
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDir>
@@ -10,6 +13,7 @@
 #include <QTest>
 
 #include "everyday_lists.h"
+#include "generate_scenarios.h"
 #include "main_window.h"
 #include "page_encoding.h"
 #include "page_writer.h"
@@ -35,17 +39,7 @@ class Generate : public testing::Test {
     QTest::mouseClick(form_.findChild<QPushButton*>(QStringLiteral("Button4")), Qt::LeftButton);
   }
   // The page the engine writes for the source with `settings`.
-  std::string EnginePage(const linkpage::TLinkPageSettings& settings) {
-    const QString expected = dir_.filePath(QStringLiteral("expected.html"));
-    linkpage::TSourceLineReader reader;
-    reader.Open(QFile::encodeName(source_).toStdString());
-    EXPECT_TRUE(linkpage::WriteLinkPage(reader, QFile::encodeName(expected).toStdString(), settings)
-                    .Written());
-    std::string page = FileBytes(expected);
-    QFile::remove(expected);
-    return page;
-  }
-  QStringList FilesInDir() { return dir_.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
+  std::string EnginePage(const linkpage::TLinkPageSettings& settings) { return ::EnginePage(source_, settings); }
 
   QTemporaryDir root_;
   QDir dir_;
@@ -93,102 +87,44 @@ TEST_F(Generate, AUtf16ListDroppedGivesTheCommandLinesPage) {
   }
 }
 
-TEST_F(Generate, AnEmptyOutputFieldAsksForTheOutput) {
-  const QString output = dir_.filePath(QStringLiteral("选定.html"));
-  Edit("OpenEdit")->setText(source_);
-  dialogs_.Answer(output);
-  PressStart();
-  ASSERT_EQ(dialogs_.fileDialogs.size(), 1U);
-  EXPECT_EQ(dialogs_.fileDialogs[0].mode, QFileDialog::AcceptSave);
-  EXPECT_EQ(FileBytes(output), EnginePage(linkpage::TLinkPageSettings{}));
-  EXPECT_EQ(opener_.targets, std::vector<std::string>{QFile::encodeName(output).toStdString()});
-}
-
-// No existing file in the source field: the source dialog opens and the
-// command ends, even when a file is then chosen.
-TEST_F(Generate, NoSourceFileAsksForTheSourceAndWritesNothing) {
-  ASSERT_TRUE(dir_.mkpath(QStringLiteral("folder.txt")));
-  struct TCase {
-    const char* what;
-    QString source;
-    std::optional<QString> answer;
-  };
-  const TCase cases[] = {
-      {"empty", QString(), std::nullopt},
-      {"missing", dir_.filePath(QStringLiteral("missing.txt")), std::nullopt},
-      {"a folder", dir_.filePath(QStringLiteral("folder.txt")), std::nullopt},
-      {"empty, then a file chosen", QString(), source_},
-  };
-  const QString output = dir_.filePath(QStringLiteral("out.html"));
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    TScriptedDialogs dialogs;
-    dialogs.Answer(c.answer);
-    Edit("OpenEdit")->setText(c.source);
-    Edit("SaveEdit")->setText(output);
-    PressStart();
-    ASSERT_EQ(dialogs.fileDialogs.size(), 1U);
-    EXPECT_EQ(dialogs.fileDialogs[0].mode, QFileDialog::AcceptOpen);
-    EXPECT_FALSE(QFile::exists(output));
-    EXPECT_TRUE(opener_.targets.empty());
-    EXPECT_TRUE(dialogs.messages.empty());
+// The Qt window as the shared scenarios drive it.
+class TQtDriver final : public testsupport::TWindowDriver {
+ public:
+  void TypeSource(const std::string& text) override { Edit("OpenEdit")->setText(QString::fromStdString(text)); }
+  void TypeOutput(const std::string& text) override { Edit("SaveEdit")->setText(QString::fromStdString(text)); }
+  std::string SourceText() override { return Edit("OpenEdit")->text().toStdString(); }
+  std::string OutputText() override { return Edit("SaveEdit")->text().toStdString(); }
+  void PressGenerate() override {
+    QTest::mouseClick(form_.findChild<QPushButton*>(QStringLiteral("Button4")), Qt::LeftButton);
   }
-}
-
-TEST_F(Generate, CancellingTheOutputDialogEndsTheCommand) {
-  Edit("OpenEdit")->setText(source_);
-  dialogs_.Answer(std::nullopt);
-  PressStart();
-  EXPECT_EQ(dialogs_.fileDialogs.size(), 1U);
-  EXPECT_EQ(FilesInDir(), QStringList{"列表.txt"}) << "nothing written";
-  EXPECT_TRUE(opener_.targets.empty()) << "nothing opened";
-  EXPECT_TRUE(dialogs_.messages.empty());
-}
-
-// A page that cannot be written is reported in Chinese, naming the file and
-// the reason, and nothing is opened.
-TEST_F(Generate, AFailureIsToldAndNothingIsOpened) {
-  struct TCase {
-    const char* what;
-    QString output;
-    const char* reason;
-  };
-  const TCase cases[] = {
-      {"no such folder", dir_.filePath(QStringLiteral("无/out.html")), "没有那个文件或目录"},
-      {"a folder", dir_.path(), "是一个目录"},
-      {"the source itself", source_, "输出文件就是源文件"},
-  };
-  const std::string sourceBefore = FileBytes(source_);
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    TScriptedDialogs dialogs;
-    Edit("OpenEdit")->setText(source_);
-    Edit("SaveEdit")->setText(c.output);
-    PressStart();
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    const TShownMessage& message = dialogs.messages[0];
-    EXPECT_EQ(message.text, QStringLiteral("无法写入网页文件“%1”：%2。").arg(c.output, QString::fromUtf8(c.reason)));
-    EXPECT_EQ(message.icon, QMessageBox::Warning);
-    EXPECT_EQ(message.buttons, QMessageBox::Ok);
-    EXPECT_TRUE(opener_.targets.empty());
-    EXPECT_EQ(FileBytes(source_), sourceBefore);
+  void AnswerFileDialog(std::optional<std::string> name) override {
+    dialogs_.Answer(name ? std::optional(QString::fromStdString(*name)) : std::nullopt);
   }
-}
+  void AnswerOpens(std::error_code refusal) override { opener_.refusal = refusal; }
+  std::vector<std::string> Events() override {
+    std::vector<std::string> events;
+    for (const TAskedFileDialog& dialog : dialogs_.fileDialogs) {
+      events.push_back(dialog.mode == QFileDialog::AcceptOpen ? "source dialog" : "output dialog");
+    }
+    for (const std::string& target : opener_.targets) events.push_back("open " + target);
+    for (const TShownMessage& message : dialogs_.messages) {
+      EXPECT_EQ(message.icon, QMessageBox::Warning);
+      EXPECT_EQ(message.buttons, QMessageBox::Ok);
+      events.push_back("warning: " + message.text.toStdString());
+    }
+    return events;
+  }
 
-// A page the desktop will not open is still written, and the user is told
-// which page it is and why it did not open.
-TEST_F(Generate, APageTheDesktopWillNotOpenIsToldAsWritten) {
-  const QString output = dir_.filePath(QStringLiteral("plain"));
-  Edit("OpenEdit")->setText(source_);
-  Edit("SaveEdit")->setText(output);
-  opener_.refusal = shell::TOpenError::kNoOpener;
-  PressStart();
-  EXPECT_EQ(opener_.targets, std::vector<std::string>{QFile::encodeName(output).toStdString()});
-  ASSERT_EQ(dialogs_.messages.size(), 1U);
-  EXPECT_EQ(dialogs_.messages[0].text,
-            QStringLiteral("网页文件“%1”已写好，但无法打开：找不到打开它的程序 xdg-open。").arg(output));
-  EXPECT_EQ(dialogs_.messages[0].icon, QMessageBox::Warning);
-  EXPECT_EQ(FileBytes(output), EnginePage({}));
+ private:
+  QLineEdit* Edit(const char* name) { return form_.findChild<QLineEdit*>(QString::fromLatin1(name)); }
+
+  TForm1 form_;
+  TRecordingOpener opener_;
+  TScriptedDialogs dialogs_;
+};
+
+TEST(GenerateScenarios, OnTheQtWindow) {
+  testsupport::RunGenerateScenarios([] { return std::make_unique<TQtDriver>(); });
 }
 
 }  // namespace

@@ -11,43 +11,39 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include "link_page_settings.h"
+#include "main_form_description.h"
 #include "main_window.h"
 #include "window_test_support.h"
 
 namespace {
 
-struct TControlCase {
-  const char* name;
-  const char* kind;
-  QRect geometry;
-  const char* text;
-  // What assistive technology calls it: its accessible name, or for the
-  // combo box, whose name on this platform is its value, its label.
-  const char* accessibleName;
-  bool tabStop;  // reached with Tab
-};
+using testsupport::TControlKind;
 
-const TControlCase kControls[] = {
-    {"Label1", "QLabel", {0, 4, 49, 13}, "源文件", "源文件", false},
-    {"Label2", "QLabel", {0, 32, 57, 13}, "输出文件", "输出文件", false},
-    {"Label4", "QLabel", {2, 60, 33, 13}, "标题", "标题", false},
-    {"Label3", "QLabel", {0, 88, 89, 13}, "窗口打开参数", "窗口打开参数", false},
-    {"OpenEdit", "QLineEdit", {61, 0, 121, 21}, "", "源文件", true},
-    {"SaveEdit", "QLineEdit", {62, 28, 121, 21}, "", "输出文件", true},
-    {"TitleEdit", "QLineEdit", {63, 55, 121, 21}, "网页标题", "标题", true},
-    {"ComboBox1", "QComboBox", {108, 84, 77, 21}, "默认", "窗口打开参数", true},
-    {"Button2", "QPushButton", {192, 0, 75, 25}, "指定", "指定源文件", true},
-    {"Button3", "QPushButton", {192, 26, 75, 25}, "指定", "指定输出文件", true},
-    {"Button4", "QPushButton", {192, 53, 75, 25}, "开工", "开工", true},
-    {"Button1", "QPushButton", {192, 79, 75, 25}, "说明", "说明", true},
-    {"FontLabel", "QLabel", {288, 6, 27, 13}, "字体 ", "字体", true},
-    {"ColorLabel", "QLabel", {328, 6, 24, 13}, "颜色", "颜色", true},
-    {"ShowLabel", "QLabel", {288, 30, 24, 13}, "效果", "效果", false},
-};
+// What each kind of control is in this toolkit.
+const char* ClassOf(TControlKind kind) {
+  switch (kind) {
+    case TControlKind::kLabel:
+      return "QLabel";
+    case TControlKind::kEdit:
+      return "QLineEdit";
+    case TControlKind::kComboBox:
+      return "QComboBox";
+    case TControlKind::kButton:
+      return "QPushButton";
+    case TControlKind::kPressableLabel:
+      return "TClickableLabel";
+  }
+  return "?";
+}
+
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The controls in the order Tab reaches them, pressed from the first until
 // it comes round again.
@@ -93,9 +89,9 @@ TEST(StartUp, WindowFrame) {
   TForm1 form;
   form.show();
   EXPECT_EQ(form.objectName(), "Form1");
-  EXPECT_EQ(form.windowTitle(), "Quorrin    Brelvo03-05-03");
+  EXPECT_EQ(form.windowTitle(), FromView(testsupport::kMainCaption));
   EXPECT_EQ(form.pos(), QPoint(336, 187));
-  EXPECT_EQ(form.size(), QSize(352, 124));
+  EXPECT_EQ(form.size(), QSize(testsupport::kMainWidth, testsupport::kMainHeight));
   EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the frame cannot resize the window";
   const Qt::WindowFlags flags = form.windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
@@ -108,21 +104,31 @@ TEST(StartUp, WindowFrame) {
   EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(96, 96)));
 }
 
+// The form both windows share: each control's kind, place, caption, name
+// for assistive technology, and whether Tab reaches it.
 TEST(StartUp, Controls) {
   TForm1 form;
   form.show();
   QApplication::setActiveWindow(&form);
   const QStringList tabStops = TabStops(form);
-  for (const TControlCase& expected : kControls) {
-    SCOPED_TRACE(expected.name);
-    QWidget* control = Control(form, expected.name);
-    if (control == nullptr) continue;
-    EXPECT_TRUE(control->inherits(expected.kind)) << control->metaObject()->className();
-    EXPECT_EQ(control->geometry(), expected.geometry);
-    EXPECT_EQ(TextOf(control), QString::fromUtf8(expected.text));
+  for (const testsupport::TFormControl& expected : testsupport::kMainFormControls) {
+    const QString name = FromView(expected.name);
+    SCOPED_TRACE(name.toStdString());
+    QWidget* control = form.findChild<QWidget*>(name);
+    if (control == nullptr) {
+      ADD_FAILURE() << "no control";
+      continue;
+    }
+    EXPECT_TRUE(control->inherits(ClassOf(expected.kind))) << control->metaObject()->className();
+    EXPECT_EQ(control->pos(), QPoint(expected.x, expected.y));
+    if (expected.width > 0) {
+      EXPECT_EQ(control->size(), QSize(expected.width, expected.height));
+    }
+    EXPECT_EQ(TextOf(control), FromView(expected.caption));
     EXPECT_EQ(control->font().family(), "MS Sans Serif");
-    EXPECT_EQ(AccessibleName(control), QString::fromUtf8(expected.accessibleName));
-    EXPECT_EQ(tabStops.contains(control->objectName()), expected.tabStop) << tabStops.join(u' ').toStdString();
+    EXPECT_EQ(AccessibleName(control), FromView(expected.accessibleName));
+    const bool tabStop = std::ranges::find(testsupport::kMainTabOrder, expected.name) != testsupport::kMainTabOrder.end();
+    EXPECT_EQ(tabStops.contains(name), tabStop) << tabStops.join(u' ').toStdString();
   }
 }
 
@@ -163,14 +169,13 @@ TEST(StartUp, ContactLabelsOpenTheirAddresses) {
   EXPECT_EQ(opener.targets, expected);
 }
 
-// Today's stops first, in their order; then the font and colour labels and
-// the two addresses.
 TEST(StartUp, TabOrder) {
   TForm1 form;
   form.show();
   QApplication::setActiveWindow(&form);
-  EXPECT_EQ(TabStops(form), QStringList({"OpenEdit", "SaveEdit", "ComboBox1", "TitleEdit", "Button1", "Button2",
-                                         "Button3", "Button4", "FontLabel", "ColorLabel", "Label6", "Label5"}));
+  QStringList expected;
+  for (const std::string_view name : testsupport::kMainTabOrder) expected.append(FromView(name));
+  EXPECT_EQ(TabStops(form), expected);
 }
 
 // 字体, 颜色 and the two addresses: buttons and links a screen reader can

@@ -19,6 +19,9 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "page_writer.h"
+#include "source_reader.h"
+
 TScriptedDialogs::TScriptedDialogs() {
   previousFileRunner_ = SetFileDialogRunner([this](QFileDialog& dialog) -> std::optional<QString> {
     auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -114,6 +117,17 @@ void PressOk(QDialog& dialog) {
 
 void PressCancel(QDialog& dialog) {
   Press(dialog, "CancelButton", QDialogButtonBox::Cancel);
+}
+
+std::string EnginePage(const QString& source, const linkpage::TLinkPageSettings& settings) {
+  const QString expected = source + QStringLiteral(".expected.html");
+  linkpage::TSourceLineReader reader;
+  reader.Open(QFile::encodeName(source).toStdString());
+  EXPECT_TRUE(
+      linkpage::WriteLinkPage(reader, QFile::encodeName(expected).toStdString(), settings).Written());
+  std::string page = FileBytes(expected);
+  QFile::remove(expected);
+  return page;
 }
 
 TRecordingOpener::TRecordingOpener() {

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "link_page_settings.h"
 #include "modal_dialogs.h"
 #include "shell_open.h"
 
@@ -103,6 +104,10 @@ bool DropFiles(QWidget* widget, const QStringList& names);
 // Failure messages show texts as text.
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QStringList& texts, std::ostream* out);
+
+// The page the engine writes for the list `source` with `settings`, read
+// from a file of its own beside it that is removed again.
+std::string EnginePage(const QString& source, const linkpage::TLinkPageSettings& settings);
 
 // The bytes of a file, empty when it cannot be read.
 std::string FileBytes(const QString& name);

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "everyday_lists.h"
+#include "generate_scenarios.h"
 #include "main_form.h"
+#include "main_form_description.h"
 #include "resource.h"
 #include "shell_open.h"
 #include "system_dialogs.h"
@@ -129,24 +131,72 @@ class WindowsWindow : public testing::Test {
   TSystemDialogs saved_;
 };
 
-TEST_F(WindowsWindow, StartsWithEveryControlItsTextAndThePagesDefaults) {
-  const struct {
-    int id;
-    const char* text;
-  } controls[] = {
-      {Label1, "源文件"}, {Label2, "输出文件"}, {Label4, "标题"}, {Label3, "窗口打开参数"},
-      {OpenEdit, ""}, {SaveEdit, ""}, {TitleEdit, "网页标题"}, {ComboBox1, "默认"},
-      {Button2, "指定"}, {Button3, "指定"}, {Button4, "开工"}, {Button1, "说明"},
-      {FontLabel, "字体 "}, {ColorLabel, "颜色"}, {ShowLabel, "效果"},
-      {Label6, "http://www.example.com/"}, {Label5, "brelvo@example.com"},
+// The identifiers of the template's controls, by the names both forms use.
+int IdOf(std::string_view name) {
+  static const std::pair<std::string_view, int> kIds[] = {
+      {"Label1", Label1},       {"Label2", Label2},         {"Label3", Label3},       {"Label4", Label4},
+      {"Label5", Label5},       {"Label6", Label6},         {"OpenEdit", OpenEdit},   {"SaveEdit", SaveEdit},
+      {"TitleEdit", TitleEdit}, {"ComboBox1", ComboBox1},   {"Button1", Button1},     {"Button2", Button2},
+      {"Button3", Button3},     {"Button4", Button4},       {"FontLabel", FontLabel}, {"ColorLabel", ColorLabel},
+      {"ShowLabel", ShowLabel},
   };
-  for (const auto& c : controls) {
-    ASSERT_NE(Control(c.id), nullptr) << c.text;
-    EXPECT_EQ(Text(c.id), c.text);
+  for (const auto& [known, id] : kIds) {
+    if (known == name) return id;
+  }
+  return 0;
+}
+
+// What each kind of control is in the template: its window class, and
+// whether it tells its parent of clicks.
+struct TWindowClass {
+  const wchar_t* name;
+  bool notifies;
+};
+TWindowClass ClassOf(testsupport::TControlKind kind) {
+  switch (kind) {
+    case testsupport::TControlKind::kLabel:
+      return {L"Static", false};
+    case testsupport::TControlKind::kEdit:
+      return {L"Edit", false};
+    case testsupport::TControlKind::kComboBox:
+      return {L"ComboBox", false};
+    case testsupport::TControlKind::kButton:
+      return {L"Button", false};
+    case testsupport::TControlKind::kPressableLabel:
+      return {L"Static", true};
+  }
+  return {L"?", false};
+}
+
+// The form both windows share: each control's kind, place and caption, in
+// the window's pixels.
+TEST_F(WindowsWindow, StartsWithEveryControlItsTextAndThePagesDefaults) {
+  const int ppi = form_->PixelsPerInch();
+  for (const testsupport::TFormControl& expected : testsupport::kMainFormControls) {
+    SCOPED_TRACE(std::string(expected.name));
+    const HWND control = Control(IdOf(expected.name));
+    ASSERT_NE(control, nullptr);
+    wchar_t className[64] = {};
+    ::GetClassNameW(control, className, 64);
+    const TWindowClass kind = ClassOf(expected.kind);
+    EXPECT_EQ(std::wstring_view(className), kind.name);
+    if (kind.name == std::wstring_view(L"Static")) {
+      EXPECT_EQ((::GetWindowLongPtrW(control, GWL_STYLE) & SS_NOTIFY) != 0, kind.notifies);
+    }
+    EXPECT_EQ(Text(IdOf(expected.name)), expected.caption);
+    RECT box{};
+    ::GetWindowRect(control, &box);
+    ::MapWindowPoints(nullptr, form_->Handle(), reinterpret_cast<POINT*>(&box), 2);
+    EXPECT_EQ(box.left, ::MulDiv(expected.x, ppi, 96));
+    EXPECT_EQ(box.top, ::MulDiv(expected.y, ppi, 96));
+    if (expected.width > 0) {
+      EXPECT_EQ(box.right - box.left, ::MulDiv(expected.width, ppi, 96));
+      EXPECT_EQ(box.bottom - box.top, ::MulDiv(expected.height, ppi, 96));
+    }
   }
   wchar_t caption[256] = {};
   ::GetWindowTextW(form_->Handle(), caption, 256);
-  EXPECT_EQ(Utf8FromWide(caption), "Quorrin    Brelvo03-05-03");
+  EXPECT_EQ(Utf8FromWide(caption), testsupport::kMainCaption);
   EXPECT_EQ(::SendMessageW(Control(ComboBox1), CB_GETCOUNT, 0, 0), 5);
   EXPECT_EQ(::SendMessageW(Control(ComboBox1), CB_GETCURSEL, 0, 0), 0);
 
@@ -160,42 +210,62 @@ TEST_F(WindowsWindow, StartsWithEveryControlItsTextAndThePagesDefaults) {
   EXPECT_FALSE(::IsWindowVisible(form_->About().Handle()));
 
   // Pixels at 96 pixels per inch, scaled on a screen with more.
-  const int ppi = form_->PixelsPerInch();
   RECT client{};
   ::GetClientRect(form_->Handle(), &client);
-  EXPECT_EQ(client.right, ::MulDiv(352, ppi, 96));
-  EXPECT_EQ(client.bottom, ::MulDiv(124, ppi, 96));
-  RECT edit{};
-  ::GetWindowRect(Control(SaveEdit), &edit);
-  ::MapWindowPoints(nullptr, form_->Handle(), reinterpret_cast<POINT*>(&edit), 2);
-  EXPECT_EQ(edit.left, ::MulDiv(62, ppi, 96));
-  EXPECT_EQ(edit.top, ::MulDiv(28, ppi, 96));
-  EXPECT_EQ(edit.right - edit.left, ::MulDiv(121, ppi, 96));
+  EXPECT_EQ(client.right, ::MulDiv(testsupport::kMainWidth, ppi, 96));
+  EXPECT_EQ(client.bottom, ::MulDiv(testsupport::kMainHeight, ppi, 96));
 
   // The tab order.
-  const int order[] = {OpenEdit, SaveEdit, ComboBox1, TitleEdit, Button1,    Button2,
-                       Button3,  Button4,  FontLabel, ColorLabel, Label6, Label5};
-  HWND at = Control(OpenEdit);
-  for (std::size_t i = 1; i < std::size(order); ++i) {
+  HWND at = Control(IdOf(testsupport::kMainTabOrder.front()));
+  for (std::size_t i = 1; i <= testsupport::kMainTabOrder.size(); ++i) {
     at = ::GetNextDlgTabItem(form_->Handle(), at, FALSE);
     // The combo box's edit field is its child; the tab stop is the combo box.
-    EXPECT_EQ(::GetDlgCtrlID(at), order[i]) << "tab stop " << i;
+    const std::string_view expected = testsupport::kMainTabOrder[i % testsupport::kMainTabOrder.size()];
+    EXPECT_EQ(::GetDlgCtrlID(at), IdOf(expected)) << "tab stop " << i << ", " << expected;
   }
 
   TempDir dir;
   EXPECT_EQ(PageFromTheWindow(dir), ReadBytes(DataPath("default-ab.html")));
 }
 
-TEST_F(WindowsWindow, GenerateWritesThePageOfAChineseListAndOpensIt) {
-  TempDir dir;
-  const std::string list = Utf8(dir.path()) + "\\链接列表.txt";
-  WriteBytes(PathFromUtf8(list), "a\nb\n");
-  Type(OpenEdit, list);
-  Type(SaveEdit, list + ".html");
-  Click(Button4);
-  EXPECT_EQ(ReadBytes(PathFromUtf8(list + ".html")), ReadBytes(DataPath("default-ab.html")));
-  EXPECT_EQ(opened, std::vector<std::string>{list + ".html"});
-  EXPECT_TRUE(asked.empty());
+TEST_F(WindowsWindow, TheSharedGenerateScenarios) {
+  // The window as the scenarios drive it: a fresh one for each.
+  class TWin32Driver final : public testsupport::TWindowDriver {
+   public:
+    explicit TWin32Driver(WindowsWindow& test) : test_(test) {
+      test_.form_ = std::make_unique<TForm1>();
+      test_.asked.clear();
+      test_.messages.clear();
+      test_.messageTypes.clear();
+      test_.opened.clear();
+      test_.openAnswer.reset();
+      test_.saveAnswer.reset();
+    }
+    void TypeSource(const std::string& text) override { test_.Type(OpenEdit, text); }
+    void TypeOutput(const std::string& text) override { test_.Type(SaveEdit, text); }
+    std::string SourceText() override { return test_.Text(OpenEdit); }
+    std::string OutputText() override { return test_.Text(SaveEdit); }
+    void PressGenerate() override { test_.Click(Button4); }
+    // One dialog at most runs in a scenario.
+    void AnswerFileDialog(std::optional<std::string> name) override { test_.openAnswer = test_.saveAnswer = name; }
+    void AnswerOpens(std::error_code refusal) override { test_.openRefusal = refusal; }
+    std::vector<std::string> Events() override {
+      std::vector<std::string> events;
+      for (const std::string& dialog : test_.asked) events.push_back(dialog == "open" ? "source dialog" : "output dialog");
+      for (const std::string& target : test_.opened) events.push_back("open " + target);
+      for (std::size_t i = 0; i < test_.messages.size(); ++i) {
+        EXPECT_EQ(test_.messageTypes[i], UINT{MB_ICONWARNING | MB_OK});
+        const std::string caption = "winui_tests: ";
+        EXPECT_TRUE(test_.messages[i].starts_with(caption)) << test_.messages[i];
+        events.push_back("warning: " + test_.messages[i].substr(caption.size()));
+      }
+      return events;
+    }
+
+   private:
+    WindowsWindow& test_;
+  };
+  testsupport::RunGenerateScenarios([this] { return std::make_unique<TWin32Driver>(*this); });
 }
 
 TEST_F(WindowsWindow, WithoutASourceTheSourceDialogAndTheSourceRule) {
@@ -215,49 +285,6 @@ TEST_F(WindowsWindow, WithoutASourceTheSourceDialogAndTheSourceRule) {
   openAnswer.reset();
   Click(Button2);
   EXPECT_EQ(Text(SaveEdit), "C:\\web\\a.TXT.html") << "cancelling changes nothing";
-}
-
-TEST_F(WindowsWindow, WithoutAnOutputNameTheOutputDialogDecides) {
-  TempDir dir;
-  WriteBytes(dir / "list.txt", "a\n");
-  Type(OpenEdit, (dir / "list.txt").string());
-  Click(Button4);  // cancelled
-  EXPECT_EQ(asked, std::vector<std::string>{"save"});
-  EXPECT_TRUE(opened.empty()) << "nothing is written, nothing is opened";
-
-  saveAnswer = (dir / "chosen").string();  // used as it is, without ".html"
-  Click(Button4);
-  EXPECT_EQ(Text(SaveEdit), (dir / "chosen").string());
-  EXPECT_TRUE(std::filesystem::exists(dir / "chosen"));
-  EXPECT_EQ(opened, std::vector<std::string>{(dir / "chosen").string()});
-}
-
-TEST_F(WindowsWindow, APageThatCannotBeWrittenIsReportedAndNotOpened) {
-  TempDir dir;
-  WriteBytes(dir / "list.txt", "a\n");
-  Type(OpenEdit, (dir / "list.txt").string());
-  const std::string output = (dir / "no" / "page.html").string();
-  Type(SaveEdit, output);
-  Click(Button4);
-  ASSERT_EQ(messages.size(), 1U);
-  EXPECT_EQ(messages[0], "winui_tests: 无法写入网页文件“" + output + "”：没有那个文件或目录。");
-  EXPECT_EQ(messageTypes[0], UINT{MB_ICONWARNING | MB_OK});
-  EXPECT_TRUE(opened.empty());
-}
-
-TEST_F(WindowsWindow, APageTheShellWillNotOpenIsToldAsWritten) {
-  TempDir dir;
-  WriteBytes(dir / "list.txt", "a\nb\n");
-  Type(OpenEdit, (dir / "list.txt").string());
-  const std::string output = (dir / "plain").string();
-  Type(SaveEdit, output);
-  openRefusal = shell::TOpenError::kNoAssociation;
-  Click(Button4);
-  EXPECT_EQ(opened, std::vector<std::string>{output});
-  ASSERT_EQ(messages.size(), 1U);
-  EXPECT_EQ(messages[0], "winui_tests: 网页文件“" + output + "”已写好，但无法打开：没有与之关联的程序。");
-  EXPECT_EQ(messageTypes[0], UINT{MB_ICONWARNING | MB_OK});
-  EXPECT_EQ(ReadBytes(dir / "plain"), ReadBytes(DataPath("default-ab.html")));
 }
 
 // Files dropped as the shell drops them: a DROPFILES block of wide names.
@@ -609,35 +636,23 @@ class AccessibleWindowsWindow : public WindowsWindow {
 
 TEST_F(AccessibleWindowsWindow, EveryControlIsNamedAndTheLabelsCanBePressed) {
   if (!Seen(OpenEdit)) GTEST_SKIP() << "AccessibleObjectFromWindow gives no object on this system";
-  const struct {
-    int id;
-    const char* name;
-    bool described;
-    const char* action;  // "" when the system's own
-  } controls[] = {
-      {OpenEdit, "源文件", false, ""},
-      {SaveEdit, "输出文件", false, ""},
-      {TitleEdit, "标题", false, ""},
-      {Button1, "说明", false, ""},
-      {Button2, "指定源文件", true, ""},
-      {Button3, "指定输出文件", true, ""},
-      {Button4, "开工", false, ""},
-      {FontLabel, "字体", true, "按下"},
-      {ColorLabel, "颜色", true, "按下"},
-      {ShowLabel, "效果", true, ""},
-      {Label6, "http://www.example.com/", true, "跳转"},
-      {Label5, "brelvo@example.com", true, "跳转"},
-  };
-  for (const auto& c : controls) {
-    const std::optional<TSeen> seen = Seen(c.id);
-    ASSERT_TRUE(seen) << c.name;
-    EXPECT_EQ(seen->name, c.name);
-    EXPECT_EQ(!seen->description.empty(), c.described) << c.name << ": " << seen->description;
-    if (*c.action != '\0') {
-      EXPECT_EQ(seen->action, c.action) << c.name;
-      EXPECT_EQ(seen->role, std::string_view(c.action) == "跳转" ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_PUSHBUTTON) << c.name;
-      EXPECT_TRUE(seen->state & STATE_SYSTEM_FOCUSABLE) << c.name;
+  for (const testsupport::TFormControl& expected : testsupport::kMainFormControls) {
+    // How this system names a combo box is checked on its own, below.
+    if (expected.kind == testsupport::TControlKind::kComboBox) continue;
+    SCOPED_TRACE(std::string(expected.name));
+    const std::optional<TSeen> seen = Seen(IdOf(expected.name));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->name, expected.accessibleName);
+    if (expected.kind == testsupport::TControlKind::kPressableLabel) {
+      const bool link = expected.name == "Label5" || expected.name == "Label6";
+      EXPECT_EQ(seen->action, link ? "跳转" : "按下");
+      EXPECT_EQ(seen->role, link ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_PUSHBUTTON);
+      EXPECT_TRUE(seen->state & STATE_SYSTEM_FOCUSABLE);
     }
+  }
+  // Told what they do, where the caption does not say it.
+  for (const int id : {Button2, Button3, FontLabel, ColorLabel, ShowLabel, Label6, Label5}) {
+    EXPECT_NE(Seen(id)->description, "") << id;
   }
 
   // 效果 describes the page font, and follows it.

@@ -1,0 +1,42 @@
+// The generate command ("开工") as a user meets it, written once and run
+// against every main window: the stand-in of the shared layer, the Qt window
+// and the Windows window, each through a small driver of its own.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace testsupport {
+
+// A main window as a scenario drives it. Paths are UTF-8, in the system's
+// own spelling.
+class TWindowDriver {
+ public:
+  virtual ~TWindowDriver() = default;
+
+  virtual void TypeSource(const std::string& text) = 0;
+  virtual void TypeOutput(const std::string& text) = 0;
+  virtual std::string SourceText() = 0;
+  virtual std::string OutputText() = 0;
+  virtual void PressGenerate() = 0;
+  // What the next file dialog answers: a name, or nothing for cancelled.
+  virtual void AnswerFileDialog(std::optional<std::string> name) = 0;
+  // What the desktop answers when asked to open something.
+  virtual void AnswerOpens(std::error_code refusal) = 0;
+  // What the window did since it was made, in this order: the file dialogs
+  // it ran ("source dialog", "output dialog"), what it asked the desktop to
+  // open ("open TARGET"), and the warnings it showed ("warning: TEXT").
+  virtual std::vector<std::string> Events() = 0;
+};
+
+using TWindowMaker = std::function<std::unique_ptr<TWindowDriver>()>;
+
+// Runs every scenario, each on a fresh window from `makeWindow`, reporting
+// through the test framework.
+void RunGenerateScenarios(const TWindowMaker& makeWindow);
+
+}  // namespace testsupport
