@@ -2,11 +2,13 @@
 // Each case ends with a clear outcome and nothing lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "page_writer.h"
+#include "platform_files.h"
 #include "test_files.h"
 
 namespace {
@@ -142,7 +144,8 @@ TEST(HostileInputs, VeryLongOutputPaths) {
   const TWriteOutcome outcome = WriteLinkPage(reader, tooLong, {});
   EXPECT_EQ(outcome.status, TWriteOutcome::wsOutputFailed);
   EXPECT_EQ(outcome.file, tooLong);
-  EXPECT_EQ(outcome.reason, std::errc::filename_too_long) << outcome.Message();
+  const std::vector<std::error_code> reasons = testsupport::NameTooLongReasons();
+  EXPECT_NE(std::ranges::find(reasons, outcome.reason), reasons.end()) << outcome.Message();
   EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\n");
 }
 

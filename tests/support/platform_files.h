@@ -20,6 +20,11 @@ extern const char* const kDevice;
 // Windows.
 std::vector<std::string> OtherNamesOf(const TempDir& dir, const std::string& name);
 
+// The reasons the system gives for a file name with a part longer than it
+// takes: ENAMETOOLONG on POSIX systems; on Windows the name is too long or
+// invalid, and Wine, which hands the name to its host, finds no such file.
+std::vector<std::error_code> NameTooLongReasons();
+
 // What cannot be read as a list, with the reason each gives, in `dir`: a
 // missing file, a folder and a device.
 struct TUnreadableSource {

@@ -11,4 +11,8 @@ std::vector<std::string> OtherNamesOf(const TempDir& dir, const std::string& nam
   return {(dir / (name + ".symlink")).string()};
 }
 
+std::vector<std::error_code> NameTooLongReasons() {
+  return {std::make_error_code(std::errc::filename_too_long)};
+}
+
 }  // namespace testsupport

@@ -18,4 +18,9 @@ std::vector<std::string> OtherNamesOf(const TempDir& dir, const std::string& nam
   };
 }
 
+std::vector<std::error_code> NameTooLongReasons() {
+  return {std::make_error_code(std::errc::filename_too_long), std::make_error_code(std::errc::invalid_argument),
+          std::make_error_code(std::errc::no_such_file_or_directory)};
+}
+
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <string>
 #include <vector>
@@ -229,10 +230,12 @@ TEST_F(WindowsWindow, StartsWithEveryControlItsTextAndThePagesDefaults) {
 }
 
 TEST_F(WindowsWindow, TheSharedGenerateScenarios) {
-  // The window as the scenarios drive it: a fresh one for each.
+  // The window as the scenarios drive it: a fresh one for each, through
+  // this test, whose fixture's members it uses.
+  using TTest = std::remove_pointer_t<decltype(this)>;
   class TWin32Driver final : public testsupport::TWindowDriver {
    public:
-    explicit TWin32Driver(WindowsWindow& test) : test_(test) {
+    explicit TWin32Driver(TTest& test) : test_(test) {
       test_.form_ = std::make_unique<TForm1>();
       test_.asked.clear();
       test_.messages.clear();
@@ -263,7 +266,7 @@ TEST_F(WindowsWindow, TheSharedGenerateScenarios) {
     }
 
    private:
-    WindowsWindow& test_;
+    TTest& test_;
   };
   testsupport::RunGenerateScenarios([this] { return std::make_unique<TWin32Driver>(*this); });
 }
