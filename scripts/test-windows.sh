@@ -23,4 +23,4 @@ timeout 1800 cmake --build --preset windows-i686
 # for all users, and the zip unpacked into a read-only folder, each in Wine
 # prefixes of the test's own (it makes its own virtual display).
 scripts/package-windows.sh
-timeout 600 tests/windows/installer_test.sh build-windows
+timeout 600 tests/wine/installer_test.sh build-windows

@@ -9,9 +9,9 @@
 # The desktop opener is replaced by a stand-in that notes what the window asks
 # it to open, and that is the page chromium renders.
 # Needs xvfb, xdotool, x11-utils, imagemagick, openbox and chromium.
-# Usage: tests/window/make_screenshot.sh [PROGRAM]
+# Usage: scripts/screenshot-linux.sh [PROGRAM]
 set -eu
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/bin/quorrin}")
 
 if [ "${QUORRIN_SCREENSHOT_DISPLAY:-}" != yes ]; then

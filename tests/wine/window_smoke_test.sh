@@ -17,15 +17,15 @@
 # Runs Wine through scripts/wine.sh, so in the build's prefix (or in
 # QUORRIN_WINEPREFIX), with the prefix's wineserver if one is running.
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
-# Usage: tests/windows/window_smoke_test.sh QUORRIN_EXE LINKPAGE_EXE
+# Usage: tests/wine/window_smoke_test.sh QUORRIN_EXE LINKPAGE_EXE
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 QUORRIN_EXE LINKPAGE_EXE" >&2; exit 2; }
 top=$(cd "$(dirname "$0")/../.." && pwd)
 quorrin=$(realpath -m "$1")
 linkpage=$(realpath -m "$2")
 wine=$top/scripts/wine.sh
-# shellcheck source=tests/windows/wine_desktop.sh
-. "$top/tests/windows/wine_desktop.sh"
+# shellcheck source=tests/wine/wine_desktop.sh
+. "$top/tests/wine/wine_desktop.sh"
 
 skip() { echo "skipped: $*"; exit 77; }
 fail() { echo "window_smoke_test: $*" >&2; exit 1; }

@@ -5,12 +5,12 @@
 # in a fresh prefix of its own with the test prefix's settings
 # (scripts/wine-prefix.reg), so the picture does not depend on the state of
 # build-windows/wine-prefix.
-# Usage: tests/windows/make_windows_screenshot.sh [QUORRIN_EXE]
+# Usage: scripts/screenshot-windows.sh [QUORRIN_EXE]
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/.."
 top=$PWD
-# shellcheck source=tests/windows/wine_desktop.sh
-. tests/windows/wine_desktop.sh
+# shellcheck source=tests/wine/wine_desktop.sh
+. tests/wine/wine_desktop.sh
 program=$(realpath -m "${1:-build-windows/bin/Quorrin.exe}")
 picture=docs/windows-main-window.png
 [ -f "$program" ] || { echo "$program is missing: cmake --build --preset windows --target Quorrin" >&2; exit 1; }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program read through the accessibility bus (AT-SPI), as the Orca
 # screen reader reads it, on a virtual X display with a session bus of its
-# own: tests/window/atspi_tree.py checks names, labels and press actions.
+# own: tests/qt_window/atspi_tree.py checks names, labels and press actions.
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
 # Usage: atspi_test.sh QUORRIN
 set -euo pipefail

@@ -45,14 +45,19 @@ stop() {
 }
 trap 'stop; rm -rf "$work"' EXIT
 
-mkdir -p "$work/bin" "$work/链接 甲"
+# Typed names are ASCII: xdotool types a character that is on no key through
+# a key it maps for that one press, which a busy program can read after the
+# mapping is gone. The name given on the command line is Chinese.
+mkdir -p "$work/bin" "$work/links a" "$work/链接 甲"
 cat > "$work/bin/xdg-open" <<SCRIPT
 #!/bin/sh
 printf '%s\n' "\$@" > "$work/opened.part" && mv "$work/opened.part" "$work/opened"
 SCRIPT
 chmod +x "$work/bin/xdg-open"
+typed_list="$work/links a/list.txt"
 list="$work/链接 甲/地址.txt"
 printf '%s\n' 'http://www.example.com/' 'mailto:someone@example.com' 'ftp://ftp.example.com/文件' > "$list"
+cp "$list" "$typed_list"
 
 caption="Quorrin    Brelvo03-05-03"
 # Starts the window with ARGS and gives it the keyboard focus; sets $window.
@@ -84,11 +89,11 @@ expect_opened() {
 
 # 1. Everything by keyboard.
 start
-page="$work/链接 甲/页 1.html"
-type_over "$list"                    # 源文件, focused at start
+page="$work/links a/page 1.html"
+type_over "$typed_list"              # 源文件, focused at start
 keys Tab && type_over "$page"        # 输出文件
 keys Tab Down Down                   # 窗口打开参数: 默认, 相同页面, 新建页面
-keys Tab && type_over "我的连接"       # 标题
+keys Tab && type_over "My <links>"   # 标题
 keys Tab Tab Tab Tab Tab             # 说明, 指定, 指定, 开工, 字体
 before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort)
 keys space
@@ -107,8 +112,8 @@ xdotool windowfocus --sync "$window"
 keys shift+Tab Return                # back to 开工, pressed with Enter
 expect_opened "开工 pressed with Enter" "$page"
 [ -f "$page" ] || fail "no page at $page"
-"$linkpage" --target blank --title "我的连接" --bold -o "$work/expected.html" "$list"
-cmp "$work/expected.html" "$page" || fail "the page differs from: linkpage --target blank --title 我的连接 --bold"
+"$linkpage" --target blank --title "My <links>" --bold -o "$work/expected.html" "$typed_list"
+cmp "$work/expected.html" "$page" || fail "the page differs from: linkpage --target blank --title 'My <links>' --bold"
 grep -q '<b><font size="1" face="MS Sans Serif"' "$page" || fail "the page has not the bold face"
 echo "The whole job done with the keyboard alone: $(basename "$page") written in bold and opened."
 stop

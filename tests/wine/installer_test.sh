@@ -17,7 +17,7 @@
 # The parts that show a window run on a virtual display (xvfb-run); without
 # one they are skipped, with the reason. Every wait has a time limit.
 # Exit status: 0 when no part failed.
-# Usage: tests/windows/installer_test.sh BUILD_WINDOWS_DIR
+# Usage: tests/wine/installer_test.sh BUILD_WINDOWS_DIR
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_WINDOWS_DIR" >&2; exit 2; }
 build=$(cd "$1" && pwd)
@@ -25,8 +25,8 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 version=$(sed -n 's/^project(Quorrin VERSION \([0-9.]*\) .*/\1/p' "$top/CMakeLists.txt")
 setup=$build/Quorrin-$version-win64-setup.exe
 zip=$build/Quorrin-$version-win64.zip
-# shellcheck source=tests/windows/wine_desktop.sh
-. "$top/tests/windows/wine_desktop.sh"
+# shellcheck source=tests/wine/wine_desktop.sh
+. "$top/tests/wine/wine_desktop.sh"
 
 fail() { echo "installer_test: $*" >&2; exit 1; }
 skip() { echo "installer_test: skipped: $*"; exit 77; }
