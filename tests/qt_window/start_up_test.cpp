@@ -12,12 +12,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <utility>
 
 #include "link_page_settings.h"
 #include "main_form_description.h"
 #include "main_window.h"
+#include "type_ahead_scenarios.h"
 #include "window_test_support.h"
 
 namespace {
@@ -287,48 +289,41 @@ TEST(StartUp, PageSettingsAreTheDefaults) {
 
 // Typing into the target list: the beginning of an entry selects it, other
 // text selects none, and then the page gets the default target.
-TEST(StartUp, TypingIntoTheTargetList) {
-  struct TCase {
-    const char* typed;  // committed after clearing the field
-    int index;
-    const char* text;
-    linkpage::TLinkTarget target;
-  };
-  const TCase cases[] = {
-      {"相", 1, "相同页面", linkpage::ltSelf},
-      {"新建页面", 2, "新建页面", linkpage::ltBlank},
-      {"父", 3, "父页面", linkpage::ltParent},
-      {"整个", 4, "整个页面", linkpage::ltTop},
-      {"默认", 0, "默认", linkpage::ltDefault},
-      {"_blank", -1, "_blank", linkpage::ltDefault},
-      {"页面", -1, "页面", linkpage::ltDefault},
-  };
-  for (const TCase& expected : cases) {
-    SCOPED_TRACE(expected.typed);
-    TForm1 form;
-    auto* combo = Control<QComboBox>(form, "ComboBox1");
-    ASSERT_NE(combo, nullptr);
-    combo->lineEdit()->selectAll();
-    Type(combo->lineEdit(), QString::fromUtf8(expected.typed));
-    EXPECT_EQ(combo->currentIndex(), expected.index);
-    EXPECT_EQ(combo->currentText(), QString::fromUtf8(expected.text));
-    EXPECT_EQ(form.GatherSettings().target, expected.target);
+// The shared typing scenarios: each character committed as an input method
+// commits it, keys pressed on the list.
+class TQtTargetList final : public testsupport::TTargetListDriver {
+ public:
+  void Clear() override {
+    Combo()->lineEdit()->selectAll();
+    Combo()->lineEdit()->del();
   }
-}
+  void Type(std::string_view typed) override {
+    for (const QChar character : FromView(typed)) ::Type(Combo()->lineEdit(), QString(character));
+  }
+  void Press(testsupport::TListKey key) override {
+    switch (key) {
+      case testsupport::TListKey::kBackspace:
+        QTest::keyClick(Combo()->lineEdit(), Qt::Key_Backspace);
+        break;
+      case testsupport::TListKey::kDown:
+        QTest::keyClick(Combo(), Qt::Key_Down);
+        break;
+      case testsupport::TListKey::kUp:
+        QTest::keyClick(Combo(), Qt::Key_Up);
+        break;
+    }
+  }
+  std::string Text() override { return Combo()->currentText().toStdString(); }
+  int Target() override { return form_.GatherSettings().target; }
 
-TEST(StartUp, BackspaceTakesTheCompletionAway) {
-  TForm1 form;
-  auto* combo = Control<QComboBox>(form, "ComboBox1");
-  ASSERT_NE(combo, nullptr);
-  combo->lineEdit()->selectAll();
-  Type(combo->lineEdit(), QStringLiteral("相"));
-  EXPECT_EQ(combo->lineEdit()->selectedText(), "同页面");
-  QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
-  EXPECT_EQ(combo->currentText(), "相");
-  EXPECT_EQ(combo->currentIndex(), 1);
-  QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
-  EXPECT_EQ(combo->currentText(), "");
-  EXPECT_EQ(combo->currentIndex(), -1);
+ private:
+  QComboBox* Combo() { return form_.findChild<QComboBox*>(QStringLiteral("ComboBox1")); }
+
+  TForm1 form_;
+};
+
+TEST(StartUp, TypingIntoTheTargetList) {
+  testsupport::RunTypeAheadScenarios([] { return std::make_unique<TQtTargetList>(); });
 }
 
 TEST(StartUp, ClosingTheWindowEndsTheProgramWithZero) {

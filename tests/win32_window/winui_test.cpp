@@ -17,6 +17,7 @@
 
 #include "everyday_lists.h"
 #include "generate_scenarios.h"
+#include "type_ahead_scenarios.h"
 #include "main_form.h"
 #include "main_form_description.h"
 #include "resource.h"
@@ -404,88 +405,44 @@ TEST_F(WindowsWindow, TheColourDialogKeepsItsOwnColour) {
   EXPECT_NE(PageFromTheWindow(dir).find("color=\"#010203\""), std::string::npos);
 }
 
-TEST_F(WindowsWindow, TypingTheBeginningOfATargetSelectsIt) {
-  TempDir dir;
-  // Each keystroke as the edit field reports it: the text, the caret at its end.
-  const auto typeInto = [&](const std::string& text) {
-    Type(ComboBox1, text);
-    const auto length = static_cast<WORD>(WideFromUtf8(text).size());
-    ::SendMessageW(Control(ComboBox1), CB_SETEDITSEL, 0, MAKELPARAM(length, length));
-    ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(ComboBox1, CBN_EDITCHANGE),
-                   reinterpret_cast<LPARAM>(Control(ComboBox1)));
-  };
-  const struct {
-    const char* typed;
-    const char* shown;
-    const char* prefix;
-  } cases[] = {
-      {"新", "新建页面", "<p><a target=\"_blank\" href=\""},
-      {"整个", "整个页面", "<p><a target=\"_top\" href=\""},
-      {"别的", "别的", "<p><a href=\""},
-  };
-  for (const auto& c : cases) {
-    typeInto("");
-    typeInto(c.typed);
-    EXPECT_EQ(Text(ComboBox1), c.shown) << c.typed;
-    EXPECT_TRUE(EntriesOf(PageFromTheWindow(dir, "x")).starts_with(c.prefix)) << c.typed;
-  }
-  // Backspace takes the completion away and leaves the text as typed.
-  typeInto("");
-  typeInto("父");
-  EXPECT_EQ(Text(ComboBox1), "父页面");
-  typeInto("父");
-  EXPECT_EQ(Text(ComboBox1), "父");
-  EXPECT_TRUE(EntriesOf(PageFromTheWindow(dir, "x")).starts_with("<p><a target=\"_parent\" href=\""));
-  ::SendMessageW(Control(ComboBox1), CB_SETCURSEL, 1, 0);
-  ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(ComboBox1, CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(Control(ComboBox1)));
-  EXPECT_TRUE(EntriesOf(PageFromTheWindow(dir, "x")).starts_with("<p><a target=\"_self\" href=\""));
-}
+// The shared typing scenarios, each character and key as the keyboard sends
+// it to the list's edit field, so that the combo box does its own part
+// before the window's.
+TEST_F(WindowsWindow, TypingIntoTheTargetList) {
+  using TTest = std::remove_pointer_t<decltype(this)>;
+  class TWin32TargetList final : public testsupport::TTargetListDriver {
+   public:
+    explicit TWin32TargetList(TTest& test) : test_(test) {
+      test_.form_ = std::make_unique<TForm1>();
+      COMBOBOXINFO parts{};
+      parts.cbSize = sizeof parts;
+      EXPECT_TRUE(::GetComboBoxInfo(test_.Control(ComboBox1), &parts));
+      edit_ = parts.hwndItem;
+    }
+    void Clear() override {
+      ::SendMessageW(edit_, EM_SETSEL, 0, -1);
+      ::SendMessageW(edit_, WM_CLEAR, 0, 0);
+    }
+    void Type(std::string_view typed) override {
+      for (const wchar_t c : WideFromUtf8(typed)) ::SendMessageW(edit_, WM_CHAR, c, 1);
+    }
+    void Press(testsupport::TListKey key) override {
+      const UINT code = key == testsupport::TListKey::kBackspace ? VK_BACK
+                        : key == testsupport::TListKey::kDown    ? VK_DOWN
+                                                                 : VK_UP;
+      ::SendMessageW(edit_, WM_KEYDOWN, code, 1);
+      // What TranslateMessage makes of it.
+      if (code == VK_BACK) ::SendMessageW(edit_, WM_CHAR, L'\b', 1);
+      ::SendMessageW(edit_, WM_KEYUP, code, 0xC0000001);
+    }
+    std::string Text() override { return test_.Text(ComboBox1); }
+    int Target() override { return GatherSettings(*test_.form_).target; }
 
-// Typing into the list's edit field for real: each character as the keyboard
-// sends it, so that the combo box does its own part before the window's.
-TEST_F(WindowsWindow, DownAndUpGoOnFromTheTypedTarget) {
-  COMBOBOXINFO parts{};
-  parts.cbSize = sizeof parts;
-  ASSERT_TRUE(::GetComboBoxInfo(Control(ComboBox1), &parts));
-  const HWND edit = parts.hwndItem;
-  const auto typeKeys = [&](const std::string& text) {
-    ::SendMessageW(edit, EM_SETSEL, 0, -1);
-    for (const wchar_t c : WideFromUtf8(text)) ::SendMessageW(edit, WM_CHAR, c, 1);
+   private:
+    TTest& test_;
+    HWND edit_ = nullptr;
   };
-  const auto key = [&](UINT code) {
-    ::SendMessageW(edit, WM_KEYDOWN, code, 1);
-    // What TranslateMessage makes of it.
-    if (code == VK_BACK) ::SendMessageW(edit, WM_CHAR, L'\b', 1);
-    ::SendMessageW(edit, WM_KEYUP, code, 0xC0000001);
-  };
-  const struct {
-    const char* typed;
-    const char* completed;
-    UINT key;
-    const char* shown;
-  } cases[] = {
-      {"相同页面", "相同页面", VK_DOWN, "新建页面"},
-      {"相同页面", "相同页面", VK_UP, "默认"},
-      {"整", "整个页面", VK_UP, "父页面"},
-      {"新建页面", "新建页面", VK_DOWN, "父页面"},
-  };
-  for (const auto& c : cases) {
-    typeKeys(c.typed);
-    EXPECT_EQ(Text(ComboBox1), c.completed) << c.typed;
-    key(c.key);
-    EXPECT_EQ(Text(ComboBox1), c.shown) << c.typed << (c.key == VK_DOWN ? " Down" : " Up");
-  }
-  // After backspace the text stays as typed, and Down goes on from the
-  // entry it begins.
-  typeKeys("父");
-  EXPECT_EQ(Text(ComboBox1), "父页面");
-  key(VK_BACK);
-  EXPECT_EQ(Text(ComboBox1), "父");
-  key(VK_DOWN);
-  EXPECT_EQ(Text(ComboBox1), "整个页面");
-  TempDir dir;
-  EXPECT_TRUE(EntriesOf(PageFromTheWindow(dir, "x")).starts_with("<p><a target=\"_top\" href=\""));
+  testsupport::RunTypeAheadScenarios([this] { return std::make_unique<TWin32TargetList>(*this); });
 }
 
 TEST_F(WindowsWindow, InstructionsShowBesideAndOnlyHide) {
