@@ -1,5 +1,6 @@
 // linkpage: writes the link page for a list of addresses, as the window does,
 // for people who script it.
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "console.h"
 #include "link_page_settings.h"
 #include "named_font_sizes.h"
+#include "option_words.h"
 #include "page_font.h"
 #include "page_writer.h"
 #include "shell_open.h"
@@ -22,26 +24,45 @@ using namespace linkpage;
 
 constexpr const char* kProgram = "linkpage";
 
+// Target, size, colour and charset stay empty unless given: the page then
+// takes the default settings' own.
 struct TOptions {
   std::string source;
   std::string output = "-";
   std::string title{kDefaultTitle};
-  std::string target = "default";
+  std::string target;
   std::string face{kDefaultFace};
-  std::string size = "8";
+  std::string size;
   bool bold = false, italic = false, underline = false, strikeout = false;
   std::string color;
   bool noEscape = false;
-  std::string charset = "gb2312";
+  std::string charset;
   bool open = false;
 };
 
-TLinkTarget ParseTarget(const std::string& name) {
-  if (name == "self") return ltSelf;
-  if (name == "blank") return ltBlank;
-  if (name == "parent") return ltParent;
-  if (name == "top") return ltTop;
-  return ltDefault;
+template <typename T, std::size_t N>
+std::vector<std::string> Words(const std::array<TOptionWord<T>, N>& words) {
+  std::vector<std::string> list;
+  for (const TOptionWord<T>& word : words) list.emplace_back(word.word);
+  return list;
+}
+
+template <typename T, std::size_t N>
+std::string WordChoice(const std::array<TOptionWord<T>, N>& words) {
+  std::string choice;
+  for (const TOptionWord<T>& word : words) choice.append(choice.empty() ? "" : "|").append(word.word);
+  return choice;
+}
+
+// What the page's text becomes in each charset, for --help.
+std::string_view CharsetMeaning(TPageCharset charset) {
+  switch (charset) {
+    case TPageCharset::kGb2312:
+      return "GB18030 text";
+    case TPageCharset::kUtf8:
+      return "UTF-8 text, GB2312 lines of the list converted";
+  }
+  return {};
 }
 
 // A whole number of points is written as it is given; a size the font dialog
@@ -57,25 +78,19 @@ std::optional<std::int32_t> PageSizeOf(const std::string& text) {
   return std::nullopt;
 }
 
-// "RRGGBB" as it appears in the page, back to the colour value that writes it.
-TColor ParsePageColor(const std::string& text) {
-  const unsigned long value = std::stoul(text, nullptr, 16);
-  return static_cast<TColor>(((value >> 16) & 0xFFU) | (value & 0xFF00U) | ((value & 0xFFU) << 16));
-}
-
 TLinkPageSettings SettingsFrom(const TOptions& options) {
   TLinkPageSettings settings;
-  settings.charset = options.charset == "utf-8" ? TPageCharset::kUtf8 : TPageCharset::kGb2312;
+  settings.charset = CharsetOfWord(options.charset).value_or(settings.charset);
   settings.escape = !options.noEscape;
   settings.title = options.title;
-  settings.target = ParseTarget(options.target);
+  settings.target = TargetOfWord(options.target).value_or(settings.target);
   settings.font.face = options.face;
   settings.font.size = PageSizeOf(options.size).value_or(settings.font.size);
   if (options.bold) settings.font.styles.Include(fsBold);
   if (options.italic) settings.font.styles.Include(fsItalic);
   if (options.underline) settings.font.styles.Include(fsUnderline);
   if (options.strikeout) settings.font.styles.Include(fsStrikeOut);
-  if (!options.color.empty()) settings.font.color = ParsePageColor(options.color);
+  settings.font.color = ColorOfHtmlHex(options.color).value_or(settings.font.color);
   return settings;
 }
 
@@ -85,20 +100,24 @@ void PrintError(std::string_view message) {
 
 int Run(const std::vector<std::string>& arguments) {
   TOptions options;
+  const TLinkPageSettings defaults;
+  const TPageFont& defaultFont = defaults.font;
   CLI::App app{"Writes an HTML page with one link for each line of SOURCE.", kProgram};
   app.add_option("SOURCE", options.source, "List of addresses, one per line; '-' reads standard input")
       ->required();
   app.add_option("-o,--output", options.output, "Write the page to FILE; '-' or none: standard output")
       ->option_text("FILE");
-  app.add_option("--title", options.title, "Page title (default \"网页标题\")")->option_text("TEXT");
-  app.add_option("--target", options.target, "Where links open (default: default)")
-      ->check(CLI::IsMember({"default", "self", "blank", "parent", "top"}))
-      ->option_text("default|self|blank|parent|top");
-  app.add_option("--face", options.face, "Font face of the links (default \"MS Sans Serif\")")
+  app.add_option("--title", options.title, "Page title (default \"" + defaults.title + "\")")->option_text("TEXT");
+  app.add_option("--target", options.target,
+                 "Where links open (default: " + std::string(OptionWord(defaults.target)) + ")")
+      ->check(CLI::IsMember(Words(kTargetWords)))
+      ->option_text(WordChoice(kTargetWords));
+  app.add_option("--face", options.face, "Font face of the links (default \"" + defaultFont.face + "\")")
       ->option_text("NAME");
   app.add_option("--size", options.size,
-                 "Font size in points (default 8); as in the window's font dialog, also a decimal "
-                 "such as 10.5 or a named size such as 五号, written to the page as the window writes it")
+                 "Font size in points (default " + std::to_string(defaultFont.size) +
+                     "); as in the window's font dialog, also a decimal such as 10.5 or a named size "
+                     "such as 五号, written to the page as the window writes it")
       ->check(CLI::Validator(
           [](const std::string& text) {
             return PageSizeOf(text) ? std::string()
@@ -110,13 +129,12 @@ int Run(const std::vector<std::string>& arguments) {
   app.add_flag("--italic", options.italic, "Italic links");
   app.add_flag("--underline", options.underline, "Underlined links");
   app.add_flag("--strikeout", options.strikeout, "Struck-out links");
-  app.add_option("--color", options.color,
-                 "Link colour as written in the page (default: the window-text system colour, 080000)")
+  const std::string defaultColor =
+      (defaultFont.color == clWindowText ? "the window-text system colour, " : "") + HtmlColorHex(defaultFont.color);
+  app.add_option("--color", options.color, "Link colour as written in the page (default: " + defaultColor + ")")
       ->check(CLI::Validator(
           [](const std::string& text) {
-            const bool ok = text.size() == 6 &&
-                            text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
-            return ok ? std::string() : "colour must be six hexadecimal digits RRGGBB: " + text;
+            return ColorOfHtmlHex(text) ? std::string() : "colour must be six hexadecimal digits RRGGBB: " + text;
           },
           "RRGGBB"))
       ->option_text("RRGGBB");
@@ -126,11 +144,14 @@ int Run(const std::vector<std::string>& arguments) {
                "written as entity references, so that every line is the link it reads as and none "
                "can add markup or script to the page");
   app.add_flag("--escape")->description("Escape the page's text: the default, still accepted");
-  app.add_option("--charset", options.charset,
-                 "Character set the page declares and is written in (default gb2312: GB18030 text; "
-                 "utf-8: UTF-8 text, GB2312 lines of the list converted)")
-      ->check(CLI::IsMember({"gb2312", "utf-8"}))
-      ->option_text("gb2312|utf-8");
+  std::string charsetHelp = "Character set the page declares and is written in (";
+  for (const TOptionWord<TPageCharset>& word : kCharsetWords) {
+    charsetHelp.append(word.word).append(": ").append(CharsetMeaning(word.value)).append("; ");
+  }
+  charsetHelp.append("default ").append(OptionWord(defaults.charset)).append(")");
+  app.add_option("--charset", options.charset, charsetHelp)
+      ->check(CLI::IsMember(Words(kCharsetWords)))
+      ->option_text(WordChoice(kCharsetWords));
   app.add_flag("--open", options.open,
                "After writing, open the page with the desktop's program for it, as the window does");
   app.set_version_flag("--version", std::string(kProgram) + " " + QUORRIN_VERSION);

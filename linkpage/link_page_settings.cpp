@@ -25,6 +25,28 @@ std::string HtmlColorHex(TColor color) {
   return hex;
 }
 
+std::optional<TColor> ColorOfHtmlHex(std::string_view hex) {
+  if (hex.size() != 6) return std::nullopt;
+  TColor color = 0;
+  for (std::size_t i = 0; i < hex.size(); ++i) {
+    const char c = hex[i];
+    unsigned digit = 0;
+    if (c >= '0' && c <= '9') {
+      digit = static_cast<unsigned>(c - '0');
+    } else if (c >= 'A' && c <= 'F') {
+      digit = static_cast<unsigned>(c - 'A' + 10);
+    } else if (c >= 'a' && c <= 'f') {
+      digit = static_cast<unsigned>(c - 'a' + 10);
+    } else {
+      return std::nullopt;
+    }
+    // Digit pairs go from the low byte up, the high digit of each pair first.
+    const unsigned shift = (i / 2) * 8 + (i % 2 == 0 ? 4 : 0);
+    color |= static_cast<TColor>(digit) << shift;
+  }
+  return color;
+}
+
 std::string_view EntryPrefix(TLinkTarget target) {
   static constexpr std::array<std::string_view, 5> kPrefixes = {
       R"(<p><a href=")",

@@ -1,9 +1,10 @@
-// Everything a link page needs besides the two file names, and the two
-// conversions that turn the page font into page text.
+// Everything a link page needs besides the two file names, and the
+// conversions between the page font and page text.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,11 @@ int HtmlFontSize(std::int32_t size);
 // Six uppercase hex digits: bits 0-7, then 8-15, then 16-23. The top byte is
 // ignored, so a system colour is written as its raw low bytes, not resolved.
 std::string HtmlColorHex(TColor color);
+
+// Six hex digits in either case, as HtmlColorHex writes them, back to the
+// explicit colour value that writes them; nothing for any other text. A
+// system colour cannot be named this way: "080000" is an explicit colour.
+std::optional<TColor> ColorOfHtmlHex(std::string_view hex);
 
 // Opening text of every entry for a target; a value outside the five targets
 // gets the default target's text.

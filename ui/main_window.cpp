@@ -36,6 +36,7 @@ TForm1::TForm1(QWidget* parent)
   setWindowIcon(AppIcon());
   move(336, 187);
   for (const std::string_view text : kTargetTexts) ui.ComboBox1->addItem(QString::fromUtf8(text));
+  ui.TitleEdit->setText(QString::fromUtf8(linkpage::kDefaultTitle));
   ui.ComboBox1->SetTypeAheadRule(TypeAheadPosition);
   // What a screen reader says where a caption does not say it.
   const auto describe = [](QWidget* control, const TAccessibleText& text) {

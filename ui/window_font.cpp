@@ -31,13 +31,10 @@ QColor ScreenColor(linkpage::TColor color, const QPalette& palette) {
   // The only system colour a font gets here is the window-text colour it
   // starts with.
   if ((color & 0xFF000000U) != 0) return palette.color(QPalette::WindowText);
-  return {static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8) & 0xFFU),
-          static_cast<int>((color >> 16) & 0xFFU)};
+  // Qt reads and writes "#RRGGBB" as the page does.
+  return QColor::fromString(QString::fromStdString("#" + linkpage::HtmlColorHex(color)));
 }
 
 linkpage::TColor ColorValue(const QColor& color) {
-  const QColor rgb = color.toRgb();
-  return static_cast<linkpage::TColor>(rgb.red()) |
-         (static_cast<linkpage::TColor>(rgb.green()) << 8) |
-         (static_cast<linkpage::TColor>(rgb.blue()) << 16);
+  return linkpage::ColorOfHtmlHex(color.toRgb().name(QColor::HexRgb).sliced(1).toStdString()).value_or(0);
 }

@@ -112,7 +112,7 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       ::SendMessageW(combo, CB_SETCURSEL, 0, 0);
       ::SendMessageW(combo, CB_SETITEMHEIGHT, 0, ::MulDiv(13, pixelsPerInch_, 96));
-      SetText(TitleEdit, "网页标题");
+      SetText(TitleEdit, std::string(linkpage::kDefaultTitle));
       TWindowFont contact;
       contact.height = ::MulDiv(-11, pixelsPerInch_, 96);
       contactFont_ = CreateScreenFont(contact);

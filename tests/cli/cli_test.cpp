@@ -121,8 +121,7 @@ TEST(LinkpageProgram, FileFailuresExitWithOneAndOneLineNamingTheFile) {
 TEST(LinkpageProgram, UnusualFileNamesArePassedThroughUntouched) {
   TempDir dir;
   // Relative names, so that "-leading-dash.txt" reaches the program as it is.
-  const auto home = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
+  const testsupport::TCurrentFolder inDir(dir.path());
   for (const std::string name : {"with spaces", "-leading-dash", "single'quote", "中文名称", "$HOME;`x`"}) {
     const std::string list = name + ".txt";
     WriteBytes(PathFromUtf8(list), "a\nb\n");
@@ -131,7 +130,6 @@ TEST(LinkpageProgram, UnusualFileNamesArePassedThroughUntouched) {
     EXPECT_EQ(result.exitCode, 0) << name << ": " << result.err;
     EXPECT_EQ(ReadBytes(PathFromUtf8(list + ".html")), ReadBytes(DataPath("default-ab.html"))) << name;
   }
-  std::filesystem::current_path(home);
 }
 
 // Sizes as the font dialog takes them, written as the window writes them:
@@ -185,6 +183,38 @@ TEST(LinkpageProgram, HelpAndVersionGoToStandardOutput) {
   const ProcessResult version = Linkpage({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, "linkpage 1.0.0.0\n");
+}
+
+// Each default --help states is one the page gets with no options: given
+// back as options, they write the very page of no options.
+TEST(LinkpageProgram, HelpStatesTheDefaultsOfAPageWithNoOptions) {
+  const ProcessResult help = Linkpage({"--help"});
+  ASSERT_EQ(help.exitCode, 0) << help.err;
+  const struct {
+    const char* option;
+    const char* value;
+    const char* stated;
+  } defaults[] = {
+      {"--title", "网页标题", "(default \"网页标题\")"},
+      {"--target", "default", "(default: default)"},
+      {"--face", "MS Sans Serif", "(default \"MS Sans Serif\")"},
+      {"--size", "8", "(default 8)"},
+      {"--color", "080000", "(default: the window-text system colour, 080000)"},
+      {"--charset", "gb2312", "default gb2312)"},
+  };
+  std::vector<std::string> given;
+  for (const auto& d : defaults) {
+    // An option's entry runs to the next line that starts an option.
+    const std::size_t start = help.out.find(std::string("\n  ") + d.option + " ");
+    ASSERT_NE(start, std::string::npos) << d.option << " in\n" << help.out;
+    const std::string entry = help.out.substr(start, help.out.find("\n  -", start + 1) - start);
+    EXPECT_NE(entry.find(d.stated), std::string::npos) << entry;
+    given.insert(given.end(), {d.option, d.value});
+  }
+  given.push_back(DataPath("ab.txt").string());
+  const ProcessResult page = Linkpage(given);
+  ASSERT_EQ(page.exitCode, 0) << page.err;
+  EXPECT_EQ(FirstDifference(ReadBytes(DataPath("default-ab.html")), page.out), "");
 }
 
 }  // namespace

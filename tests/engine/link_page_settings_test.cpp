@@ -29,6 +29,27 @@ TEST(HtmlColorHex, WritesLowByteFirstAndIgnoresTheTopByte) {
   for (const auto& c : cases) EXPECT_EQ(HtmlColorHex(c.color), c.hex) << std::hex << c.color;
 }
 
+TEST(ColorOfHtmlHex, ReadsBackWhatThePageWrites) {
+  const struct {
+    const char* hex;
+    TColor color;
+  } cases[] = {
+      {"0080FF", 0x00FF8000}, {"FF0000", 0x000000FF}, {"000000", 0}, {"FFFFFF", 0x00FFFFFF},
+      {"efcdab", 0x00ABCDEF},  // either case
+      {"080000", 0x00000008},  // an explicit colour, not the system colour written the same way
+  };
+  for (const auto& c : cases) EXPECT_EQ(ColorOfHtmlHex(c.hex), c.color) << c.hex;
+  for (const TColor color : {0x00123456U, 0x00FF8000U, clWindowText}) {
+    EXPECT_EQ(ColorOfHtmlHex(HtmlColorHex(color)), color & 0x00FFFFFFU) << std::hex << color;
+  }
+}
+
+TEST(ColorOfHtmlHex, RefusesAnythingButSixHexDigits) {
+  for (const char* hex : {"", "12345", "1234567", "GG0000", "#12345", "+12345", " 12345", "0x1234", "12 456"}) {
+    EXPECT_EQ(ColorOfHtmlHex(hex), std::nullopt) << '"' << hex << '"';
+  }
+}
+
 TEST(EntryPrefix, OnePerTargetAndTheDefaultForAnythingElse) {
   const struct {
     TLinkTarget target;
