@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 scripts/install-packages.sh lintian desktop-file-utils appstream groff man-db dpkg-dev file
 
 scripts/package-linux.sh
-version=$(sed -n 's/^project(Quorrin VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+version=$(cat build-package/version.txt)
 deb=$PWD/build/quorrin_${version}_amd64.deb
 [ -f "$deb" ] || { echo "check-package: no $deb" >&2; exit 1; }
 
