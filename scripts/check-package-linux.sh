@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Checks the Debian package as a user gets it: builds it (package-linux.sh),
 # lints it, validates its desktop entry and AppStream metadata, installs it
-# with apt, uses the installed programs and manual page, then purges it and
+# with apt, uses the installed programs and manual page, shows the installed
+# window on a virtual display and closes it, then purges the package and
 # checks that none of its files is left. The package is purged on every exit.
 # Needs root, or a user who may use sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh lintian desktop-file-utils appstream groff man-db dpkg-dev file
+scripts/install-packages.sh lintian desktop-file-utils appstream groff man-db dpkg-dev file \
+  xvfb xauth xdotool x11-utils python3-xlib
 
 scripts/package-linux.sh
-version=$(sed -n 's/^project(Quorrin VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+version=$(cat build-package/version.txt)
 deb=$PWD/build/quorrin_${version}_amd64.deb
 [ -f "$deb" ] || { echo "check-package: no $deb" >&2; exit 1; }
 
@@ -72,10 +74,51 @@ grep -q '^text/plain=.*quorrin\.desktop' /usr/share/applications/mimeinfo.cache 
   || fail "the desktop database does not offer quorrin for text/plain"
 missing=$(ldd /usr/bin/quorrin | grep 'not found' || true)
 [ -z "$missing" ] || fail "the window lacks libraries: $missing"
-# The window starts and keeps running until it is stopped.
+
+step "the installed window"
+# Shown on a virtual display through Qt's xcb platform, as on a desktop, then
+# closed as a user closes it: with no window manager here, the program gets
+# the message a window manager sends for the title bar's close button
+# (WM_DELETE_WINDOW), from close_window.py. It must then end, with status 0.
+cat >"$work/close_window.py" <<'PYTHON'
+import sys
+from Xlib import X, display
+from Xlib.protocol import event
+
+screen = display.Display()
+window = screen.create_resource_object("window", int(sys.argv[1], 0))
+protocols = screen.intern_atom("WM_PROTOCOLS")
+delete = screen.intern_atom("WM_DELETE_WINDOW")
+window.send_event(
+    event.ClientMessage(window=window, client_type=protocols,
+                        data=(32, [delete, X.CurrentTime, 0, 0, 0])),
+    event_mask=X.NoEventMask)
+screen.sync()
+PYTHON
+mkdir -m 700 "$work/runtime"
 status=0
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work timeout 5 /usr/bin/quorrin >"$work/window.log" 2>&1 || status=$?
-[ "$status" -eq 124 ] || { cat "$work/window.log"; fail "the window ended with status $status instead of running"; }
+XDG_RUNTIME_DIR=$work/runtime timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+  work=$1
+  caption="Quorrin    Brelvo03-05-03"
+  QT_QPA_PLATFORM=xcb /usr/bin/quorrin </dev/null >"$work/window.log" 2>&1 &
+  pid=$!
+  trap "kill $pid 2>/dev/null || true" EXIT
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] || { echo "no window captioned \"$caption\" within 30 s"; exit 1; }
+  protocols=$(timeout 10 xprop -id "$window" WM_PROTOCOLS)
+  [[ $protocols == *WM_DELETE_WINDOW* ]] || { echo "the window does not take the close message: $protocols"; exit 1; }
+  timeout 10 /usr/bin/python3 "$work/close_window.py" "$window"
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  ! kill -0 "$pid" 2>/dev/null || { echo "still running 10 s after its window was closed"; exit 1; }
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || { echo "ended with status $status when its window was closed"; exit 1; }
+  echo "the window \"$caption\" was shown, and closing it ended the program with status 0"
+' window "$work" || status=$?
+[ "$status" -eq 0 ] || { cat "$work/window.log"; fail "the installed window failed (status $status)"; }
 
 step "manual page"
 if grep -rqs '^path-exclude=/usr/share/man' /etc/dpkg/dpkg.cfg.d/; then

@@ -4,20 +4,21 @@
 #                                      and English: runs from any folder, even a read-only one
 #   Quorrin-<version>-win64-setup.exe  installs Quorrin.exe and linkpage.exe for the current user
 #                                      or for all users (packaging/windows/quorrin.nsi)
-# Builds the "windows" preset first when one of its programs is missing.
+# Builds the "windows" preset first when one of its programs is missing. The
+# version in the names is project()'s, as the configured build wrote it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
 
 bin=build-windows/bin
-if [ ! -f $bin/linkpage.exe ] || [ ! -f $bin/Quorrin.exe ]; then
+if [ ! -f $bin/linkpage.exe ] || [ ! -f $bin/Quorrin.exe ] || [ ! -f build-windows/version.txt ]; then
   scripts/setup-windows.sh && cmake --preset windows && cmake --build --preset windows
 fi
 for program in linkpage.exe Quorrin.exe; do
   [ -f $bin/$program ] || { echo "package-windows.sh: $bin/$program is missing after building the \"windows\" preset" >&2; exit 1; }
 done
 scripts/install-packages.sh nsis
-version=$(sed -n 's/^project(Quorrin VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+version=$(cat build-windows/version.txt)
 name=Quorrin-$version-win64
 staging=build-windows/package/$name
 programs=build-windows/package/setup

@@ -20,7 +20,7 @@ void PlaceDialog(HWND dialog) {
 
 UINT_PTR CALLBACK FileDialogHook(HWND child, UINT message, WPARAM, LPARAM data) {
   // The hook sits on a child of the explorer-style dialog.
-  if (message == WM_NOTIFY && reinterpret_cast<const OFNOTIFYW*>(data)->hdr.code == CDN_INITDONE) {
+  if (message == WM_NOTIFY && reinterpret_cast<const OFNOTIFYW*>(data)->hdr.code == CDN_INITDONE) {  // NOLINT(performance-no-int-to-ptr): the notice comes as lParam
     PlaceDialog(::GetParent(child));
   }
   return 0;
@@ -29,7 +29,7 @@ UINT_PTR CALLBACK FileDialogHook(HWND child, UINT message, WPARAM, LPARAM data) 
 UINT_PTR CALLBACK FontDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   static TFontPicks* picks = nullptr;
   if (message == WM_INITDIALOG) {
-    const auto* options = reinterpret_cast<const CHOOSEFONTW*>(lParam);
+    const auto* options = reinterpret_cast<const CHOOSEFONTW*>(lParam);  // NOLINT(performance-no-int-to-ptr): the dialog's options come as lParam
     picks = reinterpret_cast<TFontPicks*>(options->lCustData);  // NOLINT(performance-no-int-to-ptr)
     PlaceDialog(dialog);
   } else if (message == WM_COMMAND && HIWORD(wParam) == CBN_SELCHANGE && picks != nullptr) {

@@ -128,11 +128,11 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Command(LOWORD(wParam), HIWORD(wParam));
       return TRUE;
     case WM_DROPFILES:
-      WMDropFiles(reinterpret_cast<HDROP>(wParam));
+      WMDropFiles(reinterpret_cast<HDROP>(wParam));  // NOLINT(performance-no-int-to-ptr): the drop comes as wParam
       return TRUE;
     case WM_CTLCOLORSTATIC: {
-      const auto control = ::GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
-      const auto dc = reinterpret_cast<HDC>(wParam);
+      const auto control = ::GetDlgCtrlID(reinterpret_cast<HWND>(lParam));  // NOLINT(performance-no-int-to-ptr): the control comes as lParam
+      const auto dc = reinterpret_cast<HDC>(wParam);  // NOLINT(performance-no-int-to-ptr): its device context as wParam
       if (control != Label5 && control != Label6 && control != ShowLabel) return FALSE;
       ::SetTextColor(dc, control == Label5   ? kMailColor
                          : control == Label6 ? kHomePageColor
@@ -141,7 +141,7 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<INT_PTR>(::GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_SETCURSOR: {
-      const int control = ::GetDlgCtrlID(reinterpret_cast<HWND>(wParam));
+      const int control = ::GetDlgCtrlID(reinterpret_cast<HWND>(wParam));  // NOLINT(performance-no-int-to-ptr): the window under the cursor comes as wParam
       if (control != Label5 && control != Label6) return FALSE;
       ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
       ::SetWindowLongPtrW(handle_, DWLP_MSGRESULT, TRUE);

@@ -39,6 +39,7 @@ LRESULT CALLBACK PressableProc(HWND label, UINT message, WPARAM wParam, LPARAM l
       if (::GetFocus() == label && !cuesHidden) {
         RECT box{};
         ::GetClientRect(label, &box);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_PRINTCLIENT's device context comes as wParam
         const HDC dc = message == WM_PRINTCLIENT ? reinterpret_cast<HDC>(wParam) : ::GetDC(label);
         ::DrawFocusRect(dc, &box);
         if (message != WM_PRINTCLIENT) ::ReleaseDC(label, dc);

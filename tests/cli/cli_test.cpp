@@ -182,7 +182,7 @@ TEST(LinkpageProgram, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help.err, "");
   const ProcessResult version = Linkpage({"--version"});
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out, "linkpage 1.0.0.0\n");
+  EXPECT_EQ(version.out, "linkpage " QUORRIN_VERSION "\n");
 }
 
 // Each default --help states is one the page gets with no options: given

@@ -2,9 +2,10 @@
 # Installs the build into a scratch prefix and checks that it holds what a
 # desktop needs: both programs, the desktop entry naming the program and the
 # icon, and the icon where the icon theme looks for it.
-# Usage: install_test.sh BUILD_DIR
+# Usage: install_test.sh BUILD_DIR VERSION
 set -eu
 build=$1
+version=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -29,6 +30,6 @@ entry=$prefix/share/applications/quorrin.desktop
 grep -qx 'Exec=quorrin %f' "$entry" || { echo "the desktop entry does not start quorrin with the file"; status=1; }
 grep -qx 'MimeType=text/plain;' "$entry" || { echo "the desktop entry does not offer to open text files"; status=1; }
 grep -qx 'Icon=quorrin' "$entry" || { echo "the desktop entry does not name the icon"; status=1; }
-[ "$("$prefix/bin/linkpage" --version)" = "linkpage 1.0.0.0" ] || { echo "wrong version"; status=1; }
+[ "$("$prefix/bin/linkpage" --version)" = "linkpage $version" ] || { echo "wrong version"; status=1; }
 [ $status -eq 0 ] && echo "installed: both programs, the desktop entry and the icon in every size"
 exit $status

@@ -505,7 +505,7 @@ TEST_F(WindowsWindow, ThePreviewDrawsBothCharactersOnOneLine) {
   const auto oldBitmap = ::SelectObject(dc, bitmap);
   ::SendMessageW(preview, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
   // Where the first character ends, in the preview's own font.
-  const auto oldFont = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(preview, WM_GETFONT, 0, 0)));
+  const auto oldFont = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(preview, WM_GETFONT, 0, 0)));  // NOLINT(performance-no-int-to-ptr): WM_GETFONT answers with the handle
   SIZE first{};
   ::GetTextExtentPoint32W(dc, L"效", 1, &first);
   ::SelectObject(dc, oldFont);
@@ -689,6 +689,7 @@ TEST_F(KeyboardWindowsWindow, TheFocusedLabelIsFramed) {
     const auto old = ::SelectObject(dc, bitmap);
     ::SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
     std::vector<COLORREF> pixels;
+    pixels.reserve(static_cast<std::size_t>(box.right));
     for (int x = 0; x < box.right; ++x) pixels.push_back(::GetPixel(dc, x, box.bottom - 1));
     ::SelectObject(dc, old);
     ::DeleteObject(bitmap);

@@ -22,7 +22,7 @@ set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_WINDOWS_DIR" >&2; exit 2; }
 build=$(cd "$1" && pwd)
 top=$(cd "$(dirname "$0")/../.." && pwd)
-version=$(sed -n 's/^project(Quorrin VERSION \([0-9.]*\) .*/\1/p' "$top/CMakeLists.txt")
+version=$(cat "$build/version.txt")
 setup=$build/Quorrin-$version-win64-setup.exe
 zip=$build/Quorrin-$version-win64.zip
 # shellcheck source=tests/wine/wine_desktop.sh
