@@ -43,6 +43,7 @@ struct TOptions {
 template <typename T, std::size_t N>
 std::vector<std::string> Words(const std::array<TOptionWord<T>, N>& words) {
   std::vector<std::string> list;
+  list.reserve(N);
   for (const TOptionWord<T>& word : words) list.emplace_back(word.word);
   return list;
 }
