@@ -38,7 +38,8 @@ cp docs/sample-links.txt "$work/links.txt"
 PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Quorrin    Brelvo03-05-03\$" | head -n 1)
+caption=$(sed -n 's/^#define QUORRIN_MAIN_CAPTION "\(.*\)"$/\1/p' app/main_caption.h)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1)
 sleep 1
 
 # No keyboard focus until the window is clicked.
