@@ -12,7 +12,8 @@
 namespace {
 
 constexpr UINT_PTR kSubclassId = 0x51A11;
-// Where a control keeps its traits, to be found again.
+// Where a control keeps its traits: its subclass procedure and later changes
+// find them there.
 constexpr const wchar_t* kTraitsProperty = L"Quorrin.AccessibleTraits";
 
 struct TControlTraits {
@@ -155,9 +156,11 @@ class TAccessibleControl final : public IAccessible {
 // the control is gone keeps its own reference to them.
 using TTraitsHolder = std::shared_ptr<TControlTraits>;
 
-LRESULT CALLBACK TraitsProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-  auto* holder = reinterpret_cast<TTraitsHolder*>(data);  // NOLINT(performance-no-int-to-ptr)
-  if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+TTraitsHolder* HolderOf(HWND control) { return static_cast<TTraitsHolder*>(::GetPropW(control, kTraitsProperty)); }
+
+LRESULT CALLBACK TraitsProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  TTraitsHolder* holder = HolderOf(control);
+  if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT && holder != nullptr) {
     IAccessible* system = nullptr;
     if (SUCCEEDED(::CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
                                               reinterpret_cast<void**>(&system)))) {
@@ -176,7 +179,7 @@ LRESULT CALLBACK TraitsProc(HWND control, UINT message, WPARAM wParam, LPARAM lP
 }
 
 TControlTraits* TraitsOf(HWND control) {
-  auto* holder = static_cast<TTraitsHolder*>(::GetPropW(control, kTraitsProperty));
+  TTraitsHolder* holder = HolderOf(control);
   return holder != nullptr ? holder->get() : nullptr;
 }
 
@@ -188,11 +191,10 @@ void SetAccessibleTraits(HWND control, TAccessibleTraits traits) {
     return;
   }
   auto* holder = new TTraitsHolder(std::make_shared<TControlTraits>(TControlTraits{control, std::move(traits)}));
-  if (!::SetWindowSubclass(control, TraitsProc, kSubclassId, reinterpret_cast<DWORD_PTR>(holder))) {
+  if (!::SetPropW(control, kTraitsProperty, holder) || !::SetWindowSubclass(control, TraitsProc, kSubclassId, 0)) {
+    ::RemovePropW(control, kTraitsProperty);
     delete holder;
-    return;
   }
-  ::SetPropW(control, kTraitsProperty, holder);
 }
 
 void SetAccessibleDescription(HWND control, std::wstring description) {

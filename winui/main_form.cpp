@@ -257,6 +257,11 @@ void TForm1::DescribeControls() {
   describe(ColorLabel, kColorLabelText, ROLE_SYSTEM_PUSHBUTTON);
   describe(Label6, kHomePageLabelText, ROLE_SYSTEM_LINK);
   describe(Label5, kMailLabelText, ROLE_SYSTEM_LINK);
+  DescribePageFont();
+}
+
+// "效果"'s accessible description: the page font in words.
+void TForm1::DescribePageFont() {
   SetAccessibleDescription(::GetDlgItem(handle_, ShowLabel),
                            WideFromUtf8(FontDescription(pageFont_.Font(), pixelsPerInch_)));
 }
@@ -269,8 +274,7 @@ void TForm1::ShowPageFont() {
   if (previewFont_ != nullptr) ::DeleteObject(previewFont_);
   previewFont_ = font;
   ::InvalidateRect(::GetDlgItem(handle_, ShowLabel), nullptr, TRUE);
-  SetAccessibleDescription(::GetDlgItem(handle_, ShowLabel),
-                           WideFromUtf8(FontDescription(pageFont_.Font(), pixelsPerInch_)));
+  DescribePageFont();
 }
 
 std::string TForm1::Text(int control) const {

@@ -65,6 +65,7 @@ class TForm1 : public TMainWindowControls {
   void SetText(int control, const std::string& text);
   void ShowPageFont();
   void DescribeControls();
+  void DescribePageFont();
 
   HWND handle_ = nullptr;
   int pixelsPerInch_;

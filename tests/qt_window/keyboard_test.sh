@@ -23,14 +23,8 @@ if [ -z "${QUORRIN_KEYBOARD_DISPLAY:-}" ]; then
 fi
 
 fail() { echo "keyboard_test: $*" >&2; exit 1; }
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
+# shellcheck source=tests/support/x_desktop.sh
+. "$(dirname "$0")/../support/x_desktop.sh"
 # xdotool reads the text it types in the locale's encoding.
 export LC_ALL=C.UTF-8
 
@@ -82,9 +76,7 @@ opened() { [ -f "$work/opened" ]; }
 expect_opened() {
   wait_for 30 opened || fail "$1: nothing was handed to xdg-open within 30 s"
   # xdg-open gets the page as a file: URL; compared decoded.
-  local got
-  got=$(sed 's/^file:\/\///; s/%\([0-9A-F][0-9A-F]\)/\\x\1/g' "$work/opened" | xargs -0 printf '%b')
-  [ "$got" = "$2" ] || fail "$1: xdg-open got $(cat "$work/opened"), expected the page $2"
+  [ "$(path_of_file_url "$(cat "$work/opened")")" = "$2" ] || fail "$1: xdg-open got $(cat "$work/opened"), expected the page $2"
 }
 
 # 1. Everything by keyboard.
@@ -95,14 +87,10 @@ keys Tab && type_over "$page"        # 输出文件
 keys Tab Down Down                   # 窗口打开参数: 默认, 相同页面, 新建页面
 keys Tab && type_over "My <links>"   # 标题
 keys Tab Tab Tab Tab Tab             # 说明, 指定, 指定, 开工, 字体
-before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort)
+before=$(windows_of "$pid")
 keys space
-dialog=
-new_window() {
-  dialog=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort) | head -n 1)
-  [ -n "$dialog" ]
-}
-wait_for 30 new_window || fail "Space on 字体 opened no font dialog within 30 s"
+wait_for_new_window 30 "$pid" "$before" || fail "Space on 字体 opened no font dialog within 30 s"
+dialog=$new_window
 xdotool windowfocus --sync "$dialog"
 # 字形(&Y) goes to the style list: 常规, 倾斜, 粗体.
 keys alt+y Down Down Return

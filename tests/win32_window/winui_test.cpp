@@ -9,21 +9,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <string>
 #include <vector>
 
 #include "everyday_lists.h"
 #include "generate_scenarios.h"
-#include "type_ahead_scenarios.h"
 #include "main_form.h"
 #include "main_form_description.h"
 #include "resource.h"
 #include "shell_open.h"
 #include "system_dialogs.h"
 #include "test_files.h"
+#include "type_ahead_scenarios.h"
 #include "wide_text_win.h"
 
 namespace {
@@ -37,6 +37,36 @@ using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::Utf8;
 using testsupport::WriteBytes;
+
+// A control's client area as it paints itself, pixel by pixel.
+struct TPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<COLORREF> pixels;  // row by row
+
+  COLORREF At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  friend bool operator==(const TPicture&, const TPicture&) = default;
+};
+
+TPicture PictureOf(HWND control) {
+  RECT box{};
+  ::GetClientRect(control, &box);
+  TPicture picture{box.right, box.bottom, {}};
+  const HDC screen = ::GetDC(control);
+  const HDC dc = ::CreateCompatibleDC(screen);
+  const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, box.right, box.bottom);
+  const auto old = ::SelectObject(dc, bitmap);
+  ::SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  picture.pixels.reserve(static_cast<std::size_t>(box.right) * static_cast<std::size_t>(box.bottom));
+  for (int y = 0; y < box.bottom; ++y) {
+    for (int x = 0; x < box.right; ++x) picture.pixels.push_back(::GetPixel(dc, x, y));
+  }
+  ::SelectObject(dc, old);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(dc);
+  ::ReleaseDC(control, screen);
+  return picture;
+}
 
 class WindowsWindow : public testing::Test {
  protected:
@@ -82,6 +112,17 @@ class WindowsWindow : public testing::Test {
     name.copy(dialog.lpstrFile, dialog.nMaxFile - 1);
     dialog.lpstrFile[name.size()] = L'\0';
     return true;
+  }
+
+  // A new main window, with nothing asked, shown or opened yet.
+  void StartAfresh() {
+    form_ = std::make_unique<TForm1>();
+    asked.clear();
+    messages.clear();
+    messageTypes.clear();
+    opened.clear();
+    openAnswer.reset();
+    saveAnswer.reset();
   }
 
   // Lets the windows handle what the system has queued for them.
@@ -236,15 +277,7 @@ TEST_F(WindowsWindow, TheSharedGenerateScenarios) {
   using TTest = std::remove_pointer_t<decltype(this)>;
   class TWin32Driver final : public testsupport::TWindowDriver {
    public:
-    explicit TWin32Driver(TTest& test) : test_(test) {
-      test_.form_ = std::make_unique<TForm1>();
-      test_.asked.clear();
-      test_.messages.clear();
-      test_.messageTypes.clear();
-      test_.opened.clear();
-      test_.openAnswer.reset();
-      test_.saveAnswer.reset();
-    }
+    explicit TWin32Driver(TTest& test) : test_(test) { test_.StartAfresh(); }
     void TypeSource(const std::string& text) override { test_.Type(OpenEdit, text); }
     void TypeOutput(const std::string& text) override { test_.Type(SaveEdit, text); }
     std::string SourceText() override { return test_.Text(OpenEdit); }
@@ -413,7 +446,7 @@ TEST_F(WindowsWindow, TypingIntoTheTargetList) {
   class TWin32TargetList final : public testsupport::TTargetListDriver {
    public:
     explicit TWin32TargetList(TTest& test) : test_(test) {
-      test_.form_ = std::make_unique<TForm1>();
+      test_.StartAfresh();
       COMBOBOXINFO parts{};
       parts.cbSize = sizeof parts;
       EXPECT_TRUE(::GetComboBoxInfo(test_.Control(ComboBox1), &parts));
@@ -497,31 +530,23 @@ TEST_F(WindowsWindow, ThePreviewDrawsBothCharactersOnOneLine) {
   };
   ClickLabel(FontLabel);
   const HWND preview = Control(ShowLabel);
-  RECT box{};
-  ::GetClientRect(preview, &box);
-  const HDC screen = ::GetDC(preview);
-  const HDC dc = ::CreateCompatibleDC(screen);
-  const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, box.right, box.bottom);
-  const auto oldBitmap = ::SelectObject(dc, bitmap);
-  ::SendMessageW(preview, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  const TPicture picture = PictureOf(preview);
   // Where the first character ends, in the preview's own font.
+  const HDC dc = ::GetDC(preview);
   const auto oldFont = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(preview, WM_GETFONT, 0, 0)));  // NOLINT(performance-no-int-to-ptr): WM_GETFONT answers with the handle
   SIZE first{};
   ::GetTextExtentPoint32W(dc, L"效", 1, &first);
   ::SelectObject(dc, oldFont);
-  const COLORREF background = ::GetPixel(dc, box.right - 1, 0);
+  ::ReleaseDC(preview, dc);
+  const COLORREF background = picture.At(picture.width - 1, 0);
   int inkRight = -1;
-  for (int y = 0; y < box.bottom; ++y) {
-    for (int x = 0; x < box.right; ++x) {
-      if (::GetPixel(dc, x, y) != background) inkRight = std::max(inkRight, x);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.At(x, y) != background) inkRight = std::max(inkRight, x);
     }
   }
-  ::SelectObject(dc, oldBitmap);
-  ::DeleteObject(bitmap);
-  ::DeleteDC(dc);
-  ::ReleaseDC(preview, screen);
-  ASSERT_LT(first.cx, box.right) << "the first character must leave room for part of the second";
-  EXPECT_GE(inkRight, first.cx) << "nothing drawn right of \"效\" in a " << box.right << "-pixel box";
+  ASSERT_LT(first.cx, picture.width) << "the first character must leave room for part of the second";
+  EXPECT_GE(inkRight, first.cx) << "nothing drawn right of \"效\" in a " << picture.width << "-pixel box";
 }
 
 TEST_F(WindowsWindow, TheContactLabelsOpenTheirAddresses) {
@@ -549,14 +574,9 @@ class AccessibleWindowsWindow : public WindowsWindow {
   };
   // What the control's accessible object says; nothing when there is none.
   std::optional<TSeen> Seen(int id) {
-    IAccessible* accessible = nullptr;
-    if (FAILED(::AccessibleObjectFromWindow(Control(id), OBJID_CLIENT, __uuidof(IAccessible),
-                                            reinterpret_cast<void**>(&accessible)))) {
-      return std::nullopt;
-    }
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    IAccessible* accessible = AccessibleOf(id);
+    if (accessible == nullptr) return std::nullopt;
+    const VARIANT self = Self();
     // One text of the object, as UTF-8; empty when it has none.
     const auto text = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) {
       BSTR value = nullptr;
@@ -577,20 +597,32 @@ class AccessibleWindowsWindow : public WindowsWindow {
   }
   // Presses the control's default action, as a screen reader does.
   bool DoDefaultAction(int id) {
-    IAccessible* accessible = nullptr;
-    if (FAILED(::AccessibleObjectFromWindow(Control(id), OBJID_CLIENT, __uuidof(IAccessible),
-                                            reinterpret_cast<void**>(&accessible)))) {
-      return false;
-    }
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    const bool done = SUCCEEDED(accessible->accDoDefaultAction(self));
+    IAccessible* accessible = AccessibleOf(id);
+    if (accessible == nullptr) return false;
+    const bool done = SUCCEEDED(accessible->accDoDefaultAction(Self()));
     accessible->Release();
     return done;
   }
 
  private:
+  // The control's accessible object, as a screen reader gets it; null when
+  // the system gives none. The caller releases it.
+  IAccessible* AccessibleOf(int id) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(::AccessibleObjectFromWindow(Control(id), OBJID_CLIENT, __uuidof(IAccessible),
+                                            reinterpret_cast<void**>(&accessible)))) {
+      return nullptr;
+    }
+    return accessible;
+  }
+  // The object itself, not one of its children.
+  static VARIANT Self() {
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+  }
+
   bool comStarted_ = false;
 };
 
@@ -679,27 +711,10 @@ TEST_F(KeyboardWindowsWindow, SpaceAndEnterPressTheLabels) {
 }
 
 TEST_F(KeyboardWindowsWindow, TheFocusedLabelIsFramed) {
-  const auto picture = [&](int id) {
-    const HWND label = Control(id);
-    RECT box{};
-    ::GetClientRect(label, &box);
-    const HDC screen = ::GetDC(label);
-    const HDC dc = ::CreateCompatibleDC(screen);
-    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, box.right, box.bottom);
-    const auto old = ::SelectObject(dc, bitmap);
-    ::SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
-    std::vector<COLORREF> pixels;
-    pixels.reserve(static_cast<std::size_t>(box.right));
-    for (int x = 0; x < box.right; ++x) pixels.push_back(::GetPixel(dc, x, box.bottom - 1));
-    ::SelectObject(dc, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(dc);
-    ::ReleaseDC(label, screen);
-    return pixels;
-  };
+  const auto picture = [&](int id) { return PictureOf(Control(id)); };
   for (const int id : {FontLabel, ColorLabel, Label6, Label5}) {
     Focus(Button4);
-    const std::vector<COLORREF> plain = picture(id);
+    const TPicture plain = picture(id);
     Focus(id);
     EXPECT_NE(picture(id), plain) << "no focus frame on control " << id;
     Focus(Button4);

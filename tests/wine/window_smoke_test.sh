@@ -104,9 +104,7 @@ expect_opened() {
     || fail "$1: no page was handed to xdg-open within 30 s; windows shown:
 $(shown_windows)"
   [ -f "$2" ] || fail "$1: no page at $2"
-  local got
-  got=$(sed 's/^file:\/\///; s/%\([0-9A-F][0-9A-F]\)/\\x\1/g' "$work/opened" | xargs -0 printf '%b')
-  [ "$got" = "$2" ] || fail "$1: xdg-open got '$(cat "$work/opened")', expected the page $2"
+  [ "$(path_of_file_url "$(cat "$work/opened")")" = "$2" ] || fail "$1: xdg-open got '$(cat "$work/opened")', expected the page $2"
 }
 
 start_window
@@ -122,14 +120,10 @@ type_text "我的连接"
 # font dialog, the face's box focused; its caption is Wine's, in the prefix's
 # language ("字体" or "Font"): found as the program's one new window.
 keys Tab Tab Tab Tab Tab
-before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort)
+before=$(windows_of "$pid")
 keys space
-dialog=
-new_window() {
-  dialog=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort) | head -n 1)
-  [ -n "$dialog" ]
-}
-wait_for 30 new_window || fail "Space on 字体 opened no font dialog within 30 s"
+wait_for_new_window 30 "$pid" "$before" || fail "Space on 字体 opened no font dialog within 30 s"
+dialog=$new_window
 dialog_focused() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$dialog" ]; }
 wait_for 10 dialog_focused || fail "the font dialog never got the keyboard focus"
 # Face, then style (常规, 斜体, 粗体, 粗斜体: two down is bold), then size.

@@ -1,16 +1,10 @@
 # Sourced by the scripts that drive Quorrin.exe under Wine on an X display
-# with xdotool: waiting, a Chinese locale, the main window and typing into it.
+# with xdotool: a Chinese locale, the main window and typing into it; waiting
+# and the windows a program shows come from tests/support/x_desktop.sh.
 # Needs bash.
 
-# Polls COMMAND every 0.1 s for at most SECONDS.
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
+# shellcheck source=tests/support/x_desktop.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/x_desktop.sh"
 
 # xdotool types Chinese, and finds windows by Chinese names, only in a UTF-8
 # Chinese locale: makes one in FOLDER when the system has none, and sets
