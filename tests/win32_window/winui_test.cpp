@@ -44,7 +44,9 @@ struct TPicture {
   int height = 0;
   std::vector<COLORREF> pixels;  // row by row
 
-  COLORREF At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  COLORREF At(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+  }
   friend bool operator==(const TPicture&, const TPicture&) = default;
 };
 
