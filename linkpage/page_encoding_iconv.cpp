@@ -12,6 +12,11 @@ const auto kNoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-
 // bytes; false when `in` does not decode.
 bool ConvertAll(iconv_t converter, std::string_view in, std::size_t growth, std::string& out) {
   if (converter == kNoConverter) return false;
+  if (in.empty()) {
+    // A null input pointer would mean "reset" to iconv, not "no bytes".
+    out.clear();
+    return true;
+  }
   iconv(converter, nullptr, nullptr, nullptr, nullptr);
   out.resize(in.size() * growth + 4);
   char* inPtr = const_cast<char*>(in.data());

@@ -9,6 +9,13 @@ constexpr std::size_t kLineModeBuffer = std::size_t{16} * 1024;
 constexpr std::size_t kBulkModeBuffer = std::size_t{1024} * 1024;
 constexpr std::string_view kLineEnd = "\r\n";
 
+// memcpy wants real pointers even for no bytes, and an empty string_view
+// may carry a null one.
+char* CopyTo(char* at, std::string_view bytes) {
+  if (!bytes.empty()) std::memcpy(at, bytes.data(), bytes.size());
+  return at + bytes.size();
+}
+
 }  // namespace
 
 TPageOutput::TPageOutput(TNativeFile& file, TFlushMode mode)
@@ -26,7 +33,7 @@ void TPageOutput::Append(std::string_view bytes) {
       return;
     }
   }
-  std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+  CopyTo(buffer_.get() + used_, bytes);
   used_ += bytes.size();
 }
 
@@ -55,11 +62,8 @@ void TPageOutput::PutLine(std::initializer_list<std::string_view> pieces) {
   for (const std::string_view piece : pieces) total += piece.size();
   if (used_ + total <= capacity_) {
     char* at = buffer_.get() + used_;
-    for (const std::string_view piece : pieces) {
-      std::memcpy(at, piece.data(), piece.size());
-      at += piece.size();
-    }
-    std::memcpy(at, kLineEnd.data(), kLineEnd.size());
+    for (const std::string_view piece : pieces) at = CopyTo(at, piece);
+    CopyTo(at, kLineEnd);
     used_ += total;
     if (mode_ == TFlushMode::kEachLine) Flush();
     return;

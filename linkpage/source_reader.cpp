@@ -13,6 +13,9 @@ constexpr std::size_t kReadSize = std::size_t{256} * 1024;
 constexpr char kEndOfText = '\x1A';
 constexpr std::size_t kUnknown = SIZE_MAX;
 constexpr std::size_t kLongestMark = 3;
+// An empty line still points at bytes: a default string_view's null data()
+// would reach memcpy and memchr further on.
+constexpr std::string_view kEmptyLine = "";
 
 bool StartsWith(const std::vector<char>& bytes, std::size_t size, std::string_view mark) {
   return size >= mark.size() && std::memcmp(bytes.data(), mark.data(), mark.size()) == 0;
@@ -148,13 +151,13 @@ void TSourceLineReader::SetLine(std::string_view raw, bool fromBlock) {
 
 void TSourceLineReader::ReadLine() {
   if (eof_) {
-    line_ = {};
+    line_ = kEmptyLine;
     lineIsAscii_ = true;
     return;
   }
   if (blankLinesDue_ > 0) {
     --blankLinesDue_;
-    SetLine({}, false);
+    SetLine(kEmptyLine, false);
     return;
   }
   carry_.clear();
