@@ -187,9 +187,9 @@ int Run(const std::vector<std::string>& arguments) {
   TWriteOutcome outcome;
   if (options.output == "-") {
     TNativeFile standardOutput = TNativeFile::StandardOutput();
-    outcome = WriteLinkPage(reader, standardOutput, "standard output", settings, TFlushMode::kAtEnd);
+    outcome = WriteLinkPage(reader, standardOutput, "standard output", settings);
   } else {
-    outcome = WriteLinkPage(reader, options.output, settings, TFlushMode::kAtEnd);
+    outcome = WriteLinkPage(reader, options.output, settings);
   }
   if (!outcome.Written()) {
     PrintError(outcome.Message());

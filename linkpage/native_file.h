@@ -30,10 +30,6 @@ class TNativeFile {
   // Opens an existing regular file for reading; anything else (a folder, a
   // pipe, a device) is refused without blocking.
   static TNativeFile OpenForReading(const std::string& path, std::error_code& error);
-  // Creates the file or opens the existing one in place, keeping its
-  // attributes and its content: cutting it is a separate step (Truncate), so
-  // that the caller can first make sure it is not about to cut its own source.
-  static TNativeFile OpenForWriting(const std::string& path, std::error_code& error);
   // True when something that is not a folder exists under `path`.
   static bool IsFileName(const std::string& path);
   // The process's standard streams; closing them leaves the stream open.
@@ -52,6 +48,9 @@ class TNativeFile {
   std::error_code Close();
 
  private:
+  // Opens and makes the files a page is written to, with the system's calls.
+  friend class TPageFile;
+
   // A file descriptor, or a Windows HANDLE, whose "none" is also -1.
   using THandle = std::intptr_t;
   static constexpr THandle kNoHandle = -1;

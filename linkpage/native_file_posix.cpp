@@ -42,16 +42,6 @@ TNativeFile TNativeFile::OpenForReading(const std::string& path, std::error_code
   return file;
 }
 
-TNativeFile TNativeFile::OpenForWriting(const std::string& path, std::error_code& error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    error = LastError();
-    return {};
-  }
-  error.clear();
-  return {fd, true};
-}
-
 bool TNativeFile::IsFileName(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);

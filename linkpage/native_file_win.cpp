@@ -22,11 +22,6 @@ HANDLE Handle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
 std::intptr_t Value(HANDLE handle) { return reinterpret_cast<std::intptr_t>(handle); }
 
-bool IsFolder(const std::wstring& path) {
-  const DWORD attributes = ::GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
 }  // namespace
 
 TNativeFile TNativeFile::OpenForReading(const std::string& path, std::error_code& error) {
@@ -55,23 +50,6 @@ TNativeFile TNativeFile::OpenForReading(const std::string& path, std::error_code
   }
   error.clear();
   return file;
-}
-
-TNativeFile TNativeFile::OpenForWriting(const std::string& path, std::error_code& error) {
-  const std::wstring name = WideFilePath(path);
-  // OPEN_ALWAYS opens an existing file in place, with its attributes (hidden,
-  // say), where CREATE_ALWAYS would replace them or refuse.
-  const HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_WRITE, kShareMode, nullptr, OPEN_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    const DWORD code = ::GetLastError();
-    error = code == ERROR_ACCESS_DENIED && IsFolder(name)
-                ? std::make_error_code(std::errc::is_a_directory)
-                : ErrorFromWindows(code);
-    return {};
-  }
-  error.clear();
-  return {Value(handle), true};
 }
 
 bool TNativeFile::IsFileName(const std::string& path) {

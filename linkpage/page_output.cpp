@@ -5,8 +5,6 @@
 namespace linkpage {
 namespace {
 
-constexpr std::size_t kLineModeBuffer = std::size_t{16} * 1024;
-constexpr std::size_t kBulkModeBuffer = std::size_t{1024} * 1024;
 constexpr std::string_view kLineEnd = "\r\n";
 
 // memcpy wants real pointers even for no bytes, and an empty string_view
@@ -18,11 +16,8 @@ char* CopyTo(char* at, std::string_view bytes) {
 
 }  // namespace
 
-TPageOutput::TPageOutput(TNativeFile& file, TFlushMode mode)
-    : file_(file),
-      mode_(mode),
-      capacity_(mode == TFlushMode::kEachLine ? kLineModeBuffer : kBulkModeBuffer),
-      buffer_(std::make_unique<char[]>(capacity_)) {}
+TPageOutput::TPageOutput(TNativeFile& file, std::size_t capacity)
+    : file_(file), capacity_(capacity), buffer_(std::make_unique<char[]>(capacity_)) {}
 
 void TPageOutput::Append(std::string_view bytes) {
   if (used_ + bytes.size() > capacity_) {
@@ -37,11 +32,6 @@ void TPageOutput::Append(std::string_view bytes) {
   used_ += bytes.size();
 }
 
-void TPageOutput::LineEnd() {
-  Append(kLineEnd);
-  if (mode_ == TFlushMode::kEachLine) Flush();
-}
-
 void TPageOutput::Put(std::string_view text) {
   while (!error_ && !text.empty()) {
     const auto* newline = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
@@ -51,7 +41,7 @@ void TPageOutput::Put(std::string_view text) {
     }
     const auto length = static_cast<std::size_t>(newline - text.data());
     Append(text.substr(0, length));
-    LineEnd();
+    Append(kLineEnd);
     text.remove_prefix(length + 1);
   }
 }
@@ -65,11 +55,10 @@ void TPageOutput::PutLine(std::initializer_list<std::string_view> pieces) {
     for (const std::string_view piece : pieces) at = CopyTo(at, piece);
     CopyTo(at, kLineEnd);
     used_ += total;
-    if (mode_ == TFlushMode::kEachLine) Flush();
     return;
   }
   for (const std::string_view piece : pieces) Append(piece);
-  LineEnd();
+  Append(kLineEnd);
 }
 
 void TPageOutput::Flush() {

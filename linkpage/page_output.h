@@ -11,14 +11,13 @@
 
 namespace linkpage {
 
-enum class TFlushMode {
-  kEachLine,  // each finished line of the page is in the file at once
-  kAtEnd,     // one large buffer, flushed when full and at the end: for bulk use
-};
-
+// Buffered: the bytes go to the file when the buffer is full and at Flush.
 class TPageOutput {
  public:
-  TPageOutput(TNativeFile& file, TFlushMode mode);
+  static constexpr std::size_t kDefaultCapacity = std::size_t{1024} * 1024;
+
+  // `capacity` is the buffer's size; the default suits pages of any length.
+  explicit TPageOutput(TNativeFile& file, std::size_t capacity = kDefaultCapacity);
 
   // After the first failure nothing more is written; Error() keeps the reason.
   void Put(std::string_view text);
@@ -32,10 +31,8 @@ class TPageOutput {
 
  private:
   void Append(std::string_view bytes);
-  void LineEnd();
 
   TNativeFile& file_;
-  TFlushMode mode_;
   std::size_t capacity_;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;

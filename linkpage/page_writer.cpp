@@ -1,7 +1,9 @@
 #include "page_writer.h"
 
 #include "page_encoding.h"
+#include "page_file.h"
 #include "page_format.h"
+#include "page_output.h"
 
 namespace linkpage {
 namespace {
@@ -25,24 +27,12 @@ bool IsSameFile(const TNativeFile& output, const TNativeFile& source) {
   return outputId && sourceId && *outputId == *sourceId;
 }
 
-TWriteOutcome WritePage(TSourceLineReader& reader, TNativeFile& output,
-                        const std::string& outputName, const TLinkPageSettings& settings,
-                        TFlushMode mode, bool cutFirst) {
-  if (IsSameFile(output, reader.File())) {
-    output.Close();
-    reader.Close();
-    return Failed(TWriteOutcome::wsOutputFailed, outputName, TFileError::kOutputIsSource);
-  }
-  if (cutFirst) {
-    if (const std::error_code error = output.Truncate()) {
-      output.Close();
-      reader.Close();
-      return Failed(TWriteOutcome::wsOutputFailed, outputName, error);
-    }
-  }
-
+// The page's bytes, from the head to the tail; the output's first failure,
+// or nothing. The source's failure is the reader's to tell.
+std::error_code WriteBytes(TSourceLineReader& reader, TNativeFile& output,
+                           const TLinkPageSettings& settings) {
   TPageFormat format(settings);
-  TPageOutput out(output, mode);
+  TPageOutput out(output);
   TPageTextConverter converter(settings.charset);
   format.WriteHead(out);
   while (!reader.Eof() && !out.Error()) {
@@ -54,13 +44,14 @@ TWriteOutcome WritePage(TSourceLineReader& reader, TNativeFile& output,
   }
   if (!reader.Error()) format.WriteTail(out);
   out.Flush();
+  return out.Error();
+}
 
-  std::error_code outputError = out.Error();
-  const std::error_code closeError = output.Close();
-  if (!outputError) outputError = closeError;
+// The outcome once the output is closed: the output's failure first.
+TWriteOutcome Finish(TSourceLineReader& reader, const std::string& outputName,
+                     std::error_code outputError) {
   const std::error_code sourceError = reader.Error();
   reader.Close();
-
   if (outputError) return Failed(TWriteOutcome::wsOutputFailed, outputName, outputError);
   if (sourceError) return Failed(TWriteOutcome::wsSourceFailed, reader.Path(), sourceError);
   return {};
@@ -73,23 +64,40 @@ std::string TWriteOutcome::Message() const {
 }
 
 TWriteOutcome WriteLinkPage(TSourceLineReader& reader, const std::string& outputPath,
-                            const TLinkPageSettings& settings, TFlushMode mode) {
+                            const TLinkPageSettings& settings) {
   // A list that could not be opened leaves the output untouched.
   if (reader.Error()) return SourceOpenFailure(reader);
   std::error_code error;
-  TNativeFile output = TNativeFile::OpenForWriting(outputPath, error);
+  TPageFile page = TPageFile::Open(outputPath, error);
+  if (!error && IsSameFile(page.Existing(), reader.File())) error = TFileError::kOutputIsSource;
+  if (!error) error = page.Begin();
   if (error) {
+    page.Discard();
     reader.Close();
     return Failed(TWriteOutcome::wsOutputFailed, outputPath, error);
   }
-  return WritePage(reader, output, outputPath, settings, mode, /*cutFirst=*/true);
+  error = WriteBytes(reader, page.Output(), settings);
+  // A page cut short, by the list or by the output, never takes the name.
+  if (error || reader.Error()) {
+    page.Discard();
+  } else {
+    error = page.Commit();
+  }
+  return Finish(reader, outputPath, error);
 }
 
 TWriteOutcome WriteLinkPage(TSourceLineReader& reader, TNativeFile& output,
-                            const std::string& outputName, const TLinkPageSettings& settings,
-                            TFlushMode mode) {
+                            const std::string& outputName, const TLinkPageSettings& settings) {
   if (reader.Error()) return SourceOpenFailure(reader);
-  return WritePage(reader, output, outputName, settings, mode, /*cutFirst=*/false);
+  if (IsSameFile(output, reader.File())) {
+    output.Close();
+    reader.Close();
+    return Failed(TWriteOutcome::wsOutputFailed, outputName, TFileError::kOutputIsSource);
+  }
+  std::error_code error = WriteBytes(reader, output, settings);
+  const std::error_code closeError = output.Close();
+  if (!error) error = closeError;
+  return Finish(reader, outputName, error);
 }
 
 }  // namespace linkpage

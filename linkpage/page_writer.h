@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "link_page_settings.h"
-#include "page_output.h"
+#include "native_file.h"
 #include "source_reader.h"
 
 namespace linkpage {
@@ -25,18 +25,18 @@ struct TWriteOutcome {
 // Writes the page for `settings` to `outputPath`, one entry per read of
 // `reader`, then closes the output and then the source. Never throws.
 //
-// The output is created, or opened in place and cut to length zero; it is
-// never touched when the source could not be opened, and never opened for
-// writing when it is the source itself under any name (a link, another
-// spelling). Any failure to open, read, write or close is reported.
+// A page already under the name is replaced only once the new one is
+// complete (see TPageFile): any failure before that, of the list or of the
+// output, leaves the older page as it was. Nothing is created or changed
+// when the source could not be opened, or when the output is the source
+// itself under any name (a link, another spelling). Any failure to open,
+// read, write, close or rename is reported.
 TWriteOutcome WriteLinkPage(TSourceLineReader& reader, const std::string& outputPath,
-                            const TLinkPageSettings& settings,
-                            TFlushMode mode = TFlushMode::kEachLine);
+                            const TLinkPageSettings& settings);
 
 // The same, onto an already open output that is not cut first (standard
 // output, say); `outputName` names it in the outcome.
 TWriteOutcome WriteLinkPage(TSourceLineReader& reader, TNativeFile& output,
-                            const std::string& outputName, const TLinkPageSettings& settings,
-                            TFlushMode mode = TFlushMode::kEachLine);
+                            const std::string& outputName, const TLinkPageSettings& settings);
 
 }  // namespace linkpage

@@ -1,11 +1,15 @@
 // The command line on a POSIX system: the shell's ">>", a pipe whose reader
-// leaves early, a full disk.
+// leaves early, a full disk, the program killed while it writes.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "cli_test_support.h"
@@ -64,6 +68,79 @@ TEST(LinkpageProgram, AReaderThatLeavesEarlyIsAFailureNotACrash) {
   ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_EQ(ReadBytes(dir / "stderr"), "linkpage: standard output: Broken pipe\n");
+}
+
+// How much of the new page is written, wherever the writer puts it: the
+// largest file in the page's folder but the list and the finished copy, less
+// the older page's size; below zero while nothing has been written.
+std::intmax_t WrittenSoFar(const std::filesystem::path& page, std::size_t olderSize) {
+  std::intmax_t largest = -1;
+  for (const auto& entry : std::filesystem::directory_iterator(page.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name == "list.txt" || name == "whole.html") continue;
+    std::error_code gone;
+    const std::uintmax_t size = std::filesystem::file_size(entry.path(), gone);
+    if (!gone && (name != page.filename() || size != olderSize)) {
+      largest = std::max(largest, static_cast<std::intmax_t>(size));
+    }
+  }
+  return largest;
+}
+
+TEST(LinkpageProgram, KilledWhileWritingItLeavesTheOlderPageOrTheWholeNewOne) {
+  TempDir dir;
+  std::string list;
+  for (int i = 0; i < 400000; ++i) list += "http://example.com/page/" + std::to_string(i) + "\n";
+  WriteBytes(dir / "list.txt", list);
+  ASSERT_EQ(Linkpage({(dir / "list.txt").string(), "-o", (dir / "whole.html").string()}).exitCode, 0);
+  const std::string whole = ReadBytes(dir / "whole.html");
+  const std::string older = "<html>the older page</html>\r\n";
+  const std::filesystem::path page = dir / "page.html";
+
+  // Killed as soon as it starts, then once the new page holds so many bytes.
+  const std::intmax_t moments[] = {-1, 0, 1 << 20, 8 << 20, 32 << 20};
+  int caught = 0;
+  for (const std::intmax_t moment : moments) {
+    WriteBytes(page, older);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      execl(LINKPAGE_PROGRAM, LINKPAGE_PROGRAM, (dir / "list.txt").c_str(), "-o", page.c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool ended = false;
+    while (moment >= 0 && WrittenSoFar(page, older.size()) < moment && std::chrono::steady_clock::now() < deadline) {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        ended = true;
+        break;
+      }
+    }
+    if (!ended) {
+      kill(pid, SIGKILL);
+      int status = 0;
+      waitpid(pid, &status, 0);
+      if (WIFSIGNALED(status)) ++caught;
+    }
+    const std::string after = ReadBytes(page);
+    EXPECT_TRUE(after == older || after == whole)
+        << "killed at " << moment << " bytes: the page holds " << after.size() << " bytes, neither page";
+    // What a killed writer leaves is its hidden new file, never a visible one.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name != "list.txt" && name != "whole.html" && name != "page.html") {
+        EXPECT_TRUE(name.starts_with(".page.html.quorrin-")) << name;
+        std::filesystem::remove(entry.path());
+      }
+    }
+  }
+  // Most moments find the program still writing; a machine fast enough to
+  // finish first every time would test nothing.
+  EXPECT_GE(caught, 3);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "golden_pages.h"
 #include "run_process.h"
 #include "test_files.h"
+#include "unwritable_page.h"
 
 namespace {
 
@@ -116,6 +117,22 @@ TEST(LinkpageProgram, FileFailuresExitWithOneAndOneLineNamingTheFile) {
     EXPECT_EQ(result.err, c.message) << c.name;
   }
   EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\n");
+}
+
+TEST(LinkpageProgram, APageThatCannotBeWrittenOverStaysAsItWas) {
+  const std::string older = "<html>the older page</html>\r\n";
+  testsupport::TUnwritablePage unwritable(older);
+  if (!unwritable.Unavailable().empty()) GTEST_SKIP() << unwritable.Unavailable();
+  TempDir dir;
+  std::string list;
+  for (int i = 0; i < 40000; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
+  WriteBytes(dir / "list.txt", list);
+  const std::string page = testsupport::Utf8(unwritable.Page());
+  const ProcessResult result = Linkpage({(dir / "list.txt").string(), "-o", page});
+  EXPECT_EQ(result.exitCode, 1) << unwritable.What();
+  EXPECT_EQ(result.err, "linkpage: " + page + ": " + unwritable.Reason().message() + "\n") << unwritable.What();
+  EXPECT_EQ(unwritable.PageAfterwards(), older) << unwritable.What();
+  EXPECT_EQ(unwritable.Leftovers(), std::vector<std::string>{}) << unwritable.What();
 }
 
 TEST(LinkpageProgram, UnusualFileNamesArePassedThroughUntouched) {

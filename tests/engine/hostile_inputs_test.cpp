@@ -30,7 +30,7 @@ TEST(HostileInputs, ATenMegabyteLineIsOneWholeEntry) {
   WriteBytes(dir / "list.txt", line + "\r\nnext");
   TSourceLineReader reader;
   ASSERT_TRUE(reader.Open((dir / "list.txt").string()));
-  ASSERT_TRUE(WriteLinkPage(reader, (dir / "page.html").string(), {}, TFlushMode::kAtEnd).Written());
+  ASSERT_TRUE(WriteLinkPage(reader, (dir / "page.html").string(), {}).Written());
   EXPECT_EQ(FirstDifference(Entry(line) + Entry("next"), EntriesOf(ReadBytes(dir / "page.html"))), "");
 }
 

@@ -30,14 +30,12 @@ TEST(PosixFiles, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
 TEST(PosixFiles, AFullDiskIsAWriteFailureWithItsReason) {
   TempDir dir;
   WriteBytes(dir / "list.txt", "a\nb\n");
-  for (const TFlushMode mode : {TFlushMode::kEachLine, TFlushMode::kAtEnd}) {
-    TSourceLineReader reader;
-    ASSERT_TRUE(reader.Open((dir / "list.txt").string()));
-    const TWriteOutcome outcome = WriteLinkPage(reader, "/dev/full", {}, mode);
-    EXPECT_EQ(outcome.status, TWriteOutcome::wsOutputFailed);
-    EXPECT_EQ(outcome.Message(), "/dev/full: No space left on device");
-    EXPECT_FALSE(reader.File().IsOpen());
-  }
+  TSourceLineReader reader;
+  ASSERT_TRUE(reader.Open((dir / "list.txt").string()));
+  const TWriteOutcome outcome = WriteLinkPage(reader, "/dev/full", {});
+  EXPECT_EQ(outcome.status, TWriteOutcome::wsOutputFailed);
+  EXPECT_EQ(outcome.Message(), "/dev/full: No space left on device");
+  EXPECT_FALSE(reader.File().IsOpen());
 }
 
 TEST(PosixFiles, AnExistingPageKeepsItsMode) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "page_file.h"
 #include "page_writer.h"
 #include "system_error_win.h"
 #include "test_files.h"
@@ -72,10 +73,12 @@ TEST(WindowsFiles, AReaderThatGoesAwayIsABrokenPipe) {
   TSourceLineReader reader;
   ASSERT_TRUE(reader.Open((dir / "list.txt").string()));
   std::error_code error;
-  TNativeFile output = TNativeFile::OpenForWriting(server.Name(), error);
+  TPageFile pipe = TPageFile::Open(server.Name(), error);
   ASSERT_FALSE(error) << error.message();
+  EXPECT_EQ(pipe.Way(), TPageFile::TWay::kDirect);
+  ASSERT_FALSE(pipe.Begin());
   server.Close();
-  const TWriteOutcome outcome = WriteLinkPage(reader, output, "the pipe", {});
+  const TWriteOutcome outcome = WriteLinkPage(reader, pipe.Output(), "the pipe", {});
   EXPECT_EQ(outcome.status, TWriteOutcome::wsOutputFailed);
   EXPECT_EQ(outcome.Message(), "the pipe: Broken pipe");
   EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\nb\n");
@@ -90,6 +93,16 @@ TEST(WindowsFiles, AnExistingPageKeepsItsAttributes) {
   ASSERT_TRUE(WritePage((dir / "list.txt").string(), (dir / "page.html").string()).Written());
   EXPECT_EQ(ReadBytes(dir / "page.html"), ReadBytes(DataPath("default-ab.html")));
   EXPECT_EQ(::GetFileAttributesW(page.c_str()) & FILE_ATTRIBUTE_HIDDEN, DWORD{FILE_ATTRIBUTE_HIDDEN});
+}
+
+TEST(WindowsFiles, AHardLinkedPageIsWrittenInPlaceUnderEveryName) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "a\nb\n");
+  WriteBytes(dir / "page.html", "the older page");
+  ASSERT_TRUE(::CreateHardLinkW((dir / "other.html").c_str(), (dir / "page.html").c_str(), nullptr));
+  ASSERT_TRUE(WritePage((dir / "list.txt").string(), (dir / "page.html").string()).Written());
+  EXPECT_EQ(ReadBytes(dir / "other.html"), ReadBytes(DataPath("default-ab.html")));
+  EXPECT_EQ(ReadBytes(dir / "page.html"), ReadBytes(DataPath("default-ab.html")));
 }
 
 TEST(WindowsFiles, ANameThatIsNotUtf8IsTakenInTheAnsiCodePage) {

@@ -32,17 +32,14 @@ std::string PageFor(const std::string& source, const TLinkPageSettings& settings
 }
 
 
-TEST(WriteLinkPage, GoldenPagesInBothFlushModes) {
+TEST(WriteLinkPage, GoldenPages) {
   for (const auto& golden : testsupport::GoldenPages()) {
     const std::string expected = ReadBytes(DataPath(golden.page));
-    for (const TFlushMode mode : {TFlushMode::kEachLine, TFlushMode::kAtEnd}) {
-      TempDir dir;
-      const TWriteOutcome outcome = WritePage(DataPath(golden.source).string(),
-                                              (dir / "page.html").string(), golden.settings, mode);
-      ASSERT_TRUE(outcome.Written()) << golden.name << ": " << outcome.Message();
-      EXPECT_EQ(FirstDifference(expected, ReadBytes(dir / "page.html")), "")
-          << golden.name << (mode == TFlushMode::kAtEnd ? " (buffered)" : "");
-    }
+    TempDir dir;
+    const TWriteOutcome outcome =
+        WritePage(DataPath(golden.source).string(), (dir / "page.html").string(), golden.settings);
+    ASSERT_TRUE(outcome.Written()) << golden.name << ": " << outcome.Message();
+    EXPECT_EQ(FirstDifference(expected, ReadBytes(dir / "page.html")), "") << golden.name;
   }
 }
 
@@ -202,13 +199,11 @@ TEST(WriteLinkPage, OutputFailuresNameTheFileAndTheReason) {
       {"Folder", (dir / "folder").string(), std::make_error_code(std::errc::is_a_directory)},
   };
   for (const auto& c : cases) {
-    for (const TFlushMode mode : {TFlushMode::kEachLine, TFlushMode::kAtEnd}) {
-      const TWriteOutcome outcome = WritePage((dir / "list.txt").string(), c.output, {}, mode);
-      EXPECT_EQ(outcome.status, TWriteOutcome::wsOutputFailed) << c.name;
-      EXPECT_EQ(outcome.file, c.output) << c.name;
-      EXPECT_EQ(outcome.reason, c.reason) << c.name << ": " << outcome.reason.message();
-      EXPECT_EQ(outcome.Message(), c.output + ": " + c.reason.message()) << c.name;
-    }
+    const TWriteOutcome outcome = WritePage((dir / "list.txt").string(), c.output);
+    EXPECT_EQ(outcome.status, TWriteOutcome::wsOutputFailed) << c.name;
+    EXPECT_EQ(outcome.file, c.output) << c.name;
+    EXPECT_EQ(outcome.reason, c.reason) << c.name << ": " << outcome.reason.message();
+    EXPECT_EQ(outcome.Message(), c.output + ": " + c.reason.message()) << c.name;
   }
   EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\nb\n");
 }

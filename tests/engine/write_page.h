@@ -6,9 +6,8 @@
 #include "page_writer.h"
 
 inline linkpage::TWriteOutcome WritePage(const std::string& source, const std::string& output,
-                                         const linkpage::TLinkPageSettings& settings = {},
-                                         linkpage::TFlushMode mode = linkpage::TFlushMode::kEachLine) {
+                                         const linkpage::TLinkPageSettings& settings = {}) {
   linkpage::TSourceLineReader reader;
   reader.Open(source);
-  return linkpage::WriteLinkPage(reader, output, settings, mode);
+  return linkpage::WriteLinkPage(reader, output, settings);
 }

@@ -3,7 +3,7 @@
 //
 // Input layout: [target][styles][size:4][colour:4][options][title length][title]
 //               [face length][face][list bytes...]; missing bytes count as zero.
-// Options: bit 0 the flush mode, bit 1 no escaping, bit 2 a UTF-8 page, bits
+// Options: bit 0 no older page under the page's name, bit 1 no escaping, bit 2 a UTF-8 page, bits
 // 3-4 a byte-order mark put before the list (none, UTF-8, UTF-16 LE, UTF-16 BE).
 #include <cstdint>
 #include <cstdio>
@@ -190,7 +190,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings.font.size = static_cast<std::int32_t>(in.Word());
   settings.font.color = in.Word();
   const std::uint8_t options = in.Byte();
-  const TFlushMode mode = options & 1 ? TFlushMode::kAtEnd : TFlushMode::kEachLine;
   settings.escape = (options & 2) == 0;
   settings.charset = options & 4 ? TPageCharset::kUtf8 : TPageCharset::kGb2312;
   static constexpr std::string_view kMarks[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
@@ -204,11 +203,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream out(source, std::ios::binary | std::ios::trunc);
     out.write(list.data(), static_cast<std::streamsize>(list.size()));
   }
+  if (options & 1) std::filesystem::remove(output);
   TSourceLineReader reader;
   Check(reader.Open(source), "the list opens");
-  const TWriteOutcome outcome = WriteLinkPage(reader, output, settings, mode);
+  const TWriteOutcome outcome = WriteLinkPage(reader, output, settings);
   Check(outcome.Written(), "the page is written");
   const std::string page = ReadFile(output);
+  const auto files = std::distance(std::filesystem::directory_iterator(WorkDir()), {});
+  Check(files == 2, "nothing but the list and the page is left beside them");
 
   for (std::size_t at = page.find('\n'); at != std::string::npos; at = page.find('\n', at + 1)) {
     Check(at > 0 && page[at - 1] == '\r', "every line end is CR LF");

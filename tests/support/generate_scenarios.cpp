@@ -6,6 +6,7 @@
 
 #include "shell_open.h"
 #include "test_files.h"
+#include "unwritable_page.h"
 
 namespace testsupport {
 namespace {
@@ -91,6 +92,40 @@ void RunGenerateScenarios(const TWindowMaker& makeWindow) {
     }
     EXPECT_EQ(ReadBytes(folder / "old.html").size() == 10000, s.output.find("old.html") == std::string::npos);
   }
+  RunUnwritablePageScenario(makeWindow);
+}
+
+void RunUnwritablePageScenario(const TWindowMaker& makeWindow) {
+  SCOPED_TRACE("a page that cannot be written over: the older page stays, and a warning says why");
+  const std::string older = "<html>the older page</html>\r\n";
+  TUnwritablePage unwritable(older);
+  if (!unwritable.Unavailable().empty()) GTEST_SKIP() << unwritable.Unavailable();
+  SCOPED_TRACE(unwritable.What());
+  const struct {
+    std::errc reason;
+    const char* words;
+  } kReasons[] = {
+      {std::errc::no_space_on_device, "磁盘空间不足"},
+      {std::errc::permission_denied, "权限不够"},
+      {std::errc::device_or_resource_busy, "设备或资源忙"},
+  };
+  std::string words;
+  for (const auto& known : kReasons) {
+    if (unwritable.Reason() == known.reason) words = known.words;
+  }
+  TempDir folder;
+  const std::string list = Utf8(folder / "list.txt");
+  WriteBytes(folder / "list.txt", "a\nb\n");
+  const std::string page = Utf8(unwritable.Page());
+
+  std::unique_ptr<TWindowDriver> window = makeWindow();
+  window->TypeSource(list);
+  window->TypeOutput(page);
+  window->PressGenerate();
+
+  EXPECT_EQ(window->Events(), Events{"warning: 无法写入网页文件“" + page + "”：" + words + "。"});
+  EXPECT_EQ(unwritable.PageAfterwards(), older);
+  EXPECT_EQ(unwritable.Leftovers(), std::vector<std::string>{});
 }
 
 }  // namespace testsupport

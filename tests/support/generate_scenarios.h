@@ -39,4 +39,8 @@ using TWindowMaker = std::function<std::unique_ptr<TWindowDriver>()>;
 // through the test framework.
 void RunGenerateScenarios(const TWindowMaker& makeWindow);
 
+// The scenario of a page that cannot be written over (see TUnwritablePage),
+// also run by RunGenerateScenarios; skipped where the system cannot set it up.
+void RunUnwritablePageScenario(const TWindowMaker& makeWindow);
+
 }  // namespace testsupport

@@ -1,0 +1,87 @@
+// A page is replaced whole or not at all, on every system.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "page_file.h"
+#include "page_writer.h"
+#include "test_files.h"
+#include "unwritable_page.h"
+#include "write_page.h"
+
+namespace {
+
+using namespace linkpage;
+using testsupport::DataPath;
+using testsupport::ReadBytes;
+using testsupport::TempDir;
+using testsupport::WriteBytes;
+
+constexpr std::string_view kOlderPage = "<html>the older page, whole</html>\r\n";
+
+std::vector<std::string> NamesIn(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(testsupport::Utf8(entry.path().filename()));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ReplacingAPage, TheNewFileIsHiddenAndNamedAfterThePage) {
+  const struct {
+    const char* name;
+    std::string page;
+    std::string expected;
+  } cases[] = {
+      {"Plain", "page.html", ".page.html.quorrin-AbC123"},
+      {"Chinese", "链接.html", ".链接.html.quorrin-AbC123"},
+      // Cut to 200 bytes, before the character that would cross the limit.
+      {"Long", std::string(199, 'n') + "链接.html", "." + std::string(199, 'n') + ".quorrin-AbC123"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TPageFile::ReplacementName(c.page, "AbC123"), c.expected) << c.name;
+  }
+}
+
+TEST(ReplacingAPage, APageIsReplacedWithNothingLeftBeside) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "a\nb\n");
+  for (const bool older : {false, true}) {
+    if (older) WriteBytes(dir / "page.html", kOlderPage);
+    const TWriteOutcome outcome = WritePage((dir / "list.txt").string(), (dir / "page.html").string());
+    ASSERT_TRUE(outcome.Written()) << outcome.Message();
+    EXPECT_EQ(ReadBytes(dir / "page.html"), ReadBytes(DataPath("default-ab.html")));
+    EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{"list.txt", "page.html"}));
+  }
+}
+
+TEST(ReplacingAPage, AFailedWriteKeepsTheOlderPageAndLeavesNoNewFile) {
+  testsupport::TUnwritablePage unwritable(kOlderPage);
+  if (!unwritable.Unavailable().empty()) GTEST_SKIP() << unwritable.Unavailable();
+  TempDir dir;
+  // More than the buffer holds, so that the page is written before its end.
+  std::string list;
+  for (int i = 0; i < 40000; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
+  WriteBytes(dir / "list.txt", list);
+  const std::string page = testsupport::Utf8(unwritable.Page());
+  const TWriteOutcome outcome = WritePage((dir / "list.txt").string(), page);
+  EXPECT_EQ(outcome.status, TWriteOutcome::wsOutputFailed) << unwritable.What();
+  EXPECT_EQ(outcome.Message(), page + ": " + unwritable.Reason().message()) << unwritable.What();
+  EXPECT_EQ(unwritable.PageAfterwards(), kOlderPage) << unwritable.What();
+  EXPECT_EQ(unwritable.Leftovers(), std::vector<std::string>{}) << unwritable.What();
+}
+
+TEST(ReplacingAPage, TheListAsTheOutputIsRefusedBeforeAnythingIsMade) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "a\nb\n");
+  const TWriteOutcome outcome = WritePage((dir / "list.txt").string(), (dir / "list.txt").string());
+  EXPECT_EQ(outcome.reason, TFileError::kOutputIsSource);
+  EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\nb\n");
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"list.txt"});
+}
+
+}  // namespace
