@@ -36,8 +36,8 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >"$buildLog" 2>&1 ||
     { cat "$buildLog" >&2; die "configure failed"; }
 fi
-note "building linkpage, bench-addresses, bench-flushing-page"
-cmake --build "$build" --target linkpage-cli bench-addresses bench-flushing-page -j1 >"$buildLog" 2>&1 ||
+note "building linkpage, bench-addresses, bench-window-page"
+cmake --build "$build" --target linkpage-cli bench-addresses bench-window-page -j1 >"$buildLog" 2>&1 ||
   { cat "$buildLog" >&2; die "build failed"; }
 
 command -v perl >/dev/null || die "perl is needed"
@@ -47,7 +47,7 @@ command -v awk >/dev/null || die "awk is needed"
 cd "$out"
 cleanup() {
   if [ "$keep" != 1 ]; then
-    rm -f list.txt list16.txt list10.txt page.html page16.html plain.html flush.html awk.html perl.html copy.html dd.html mem.html
+    rm -f list.txt list16.txt list10.txt page.html page16.html plain.html window.html awk.html perl.html copy.html dd.html mem.html
   fi
 }
 trap cleanup EXIT
@@ -83,15 +83,15 @@ EOF
 LINKPAGE_CMD="$bin/linkpage list.txt -o page.html"
 UTF16_CMD="$bin/linkpage list16.txt -o page16.html"
 NOESCAPE_CMD="$bin/linkpage --no-escape list.txt -o plain.html"
-FLUSH_CMD="$bin/bench-flushing-page list.txt flush.html"
+WINDOW_CMD="$bin/bench-window-page list.txt window.html"
 CP_CMD="cp page.html copy.html"
 DD_CMD="dd if=page.html of=dd.html bs=1M status=none"
 
 # Names, commands and the file each one writes, in table order.
-names=("linkpage (buffered)" "engine, flushing each line" "awk one-liner" "perl one-liner"
+names=("linkpage" "the window's generate command" "awk one-liner" "perl one-liner"
        "linkpage, UTF-16 list" "linkpage --no-escape" "cp of the page (floor)" "dd of the page, 1 MiB blocks")
-commands=("$LINKPAGE_CMD" "$FLUSH_CMD" "$AWK_CMD" "$PERL_CMD" "$UTF16_CMD" "$NOESCAPE_CMD" "$CP_CMD" "$DD_CMD")
-outputs=(page.html flush.html awk.html perl.html page16.html plain.html copy.html dd.html)
+commands=("$LINKPAGE_CMD" "$WINDOW_CMD" "$AWK_CMD" "$PERL_CMD" "$UTF16_CMD" "$NOESCAPE_CMD" "$CP_CMD" "$DD_CMD")
+outputs=(page.html window.html awk.html perl.html page16.html plain.html copy.html dd.html)
 # The one-liners write every byte as it stands, as linkpage --no-escape does.
 same=(page.html page.html plain.html plain.html page.html plain.html)
 
@@ -194,7 +194,7 @@ awkName=$(basename "$(readlink -f "$(command -v awk)")")
             print "|---|---:|---:|---:|---:|---:|---:|" }
     push @rows, [@F];
     $cp = $F[1] if $F[0] =~ /^cp /;
-    $lp = $F[1] if $F[0] eq "linkpage (buffered)";
+    $lp = $F[1] if $F[0] eq "linkpage";
     END {
       for (@rows) {
         printf "| %s | %.1f | %.1f ± %.1f | %.1f | %s | %.2f | %.2f× |\n",
@@ -214,7 +214,7 @@ awkName=$(basename "$(readlink -f "$(command -v awk)")")
   perl -F'\t' -lane '
     $t{$F[0]} = $F[1];
     END {
-      my $lp = $t{"linkpage (buffered)"};
+      my $lp = $t{"linkpage"};
       my $cp = $t{"cp of the page (floor)"};
       my ($fast) = sort { $a <=> $b } ($t{"awk one-liner"}, $t{"perl one-liner"});
       my $speedup = $fast / $lp;
@@ -226,9 +226,9 @@ awkName=$(basename "$(readlink -f "$(command -v awk)")")
       my ($s1, $s10) = @ENV{qw(RSS16 RSS16X10)};
       my $mem16Same = abs($s10 - $s1) <= 0.02 * $s1 + 512;
       printf "Targets:\n";
-      printf "- buffered at least 3x faster than the fastest one-liner: %.2fx, %s\n",
+      printf "- linkpage at least 3x faster than the fastest one-liner: %.2fx, %s\n",
         $speedup, $speedup >= 3 ? "met" : "NOT met";
-      printf "- buffered within 2x of the cp floor: %.2fx, %s\n",
+      printf "- linkpage within 2x of the cp floor: %.2fx, %s\n",
         $overFloor, $overFloor <= 2 ? "met" : "NOT met";
       printf "- peak memory the same for 1x and 10x: %s kB and %s kB, %s\n",
         $r1, $r10, $memSame ? "met" : "NOT met";
@@ -238,5 +238,8 @@ awkName=$(basename "$(readlink -f "$(command -v awk)")")
         $utf16, $utf16 <= 1.5 ? "met" : "NOT met";
       printf "- peak memory the same for 1x and 10x the UTF-16 list: %s kB and %s kB, %s\n",
         $s1, $s10, $mem16Same ? "met" : "NOT met";
+      my $window = $t{"the window\x27s generate command"} / $lp;
+      printf "- the window\x27s generate command within 1.25x of linkpage: %.2fx, %s\n",
+        $window, $window <= 1.25 ? "met" : "NOT met";
     }' "$timings"
 } | tee "$out/table.md"
