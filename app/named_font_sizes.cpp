@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "page_font.h"
+
 namespace {
 
 constexpr TNamedFontSize kNamedSizes[] = {
@@ -31,6 +33,17 @@ std::optional<double> PointsOfSizeText(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data(), end, points, std::chars_format::fixed);
   if (error != std::errc() || stop != end || !(points >= kMinPoints && points <= kMaxPoints)) return std::nullopt;
   return points;
+}
+
+std::optional<std::int32_t> PageSizeOfWord(std::string_view word) {
+  std::int32_t whole = 0;
+  const char* end = word.data() + word.size();
+  const auto [stop, error] = std::from_chars(word.data(), end, whole);
+  if (error == std::errc() && stop == end) return whole;
+  if (const std::optional<double> points = PointsOfSizeText(word)) {
+    return PagePoints(*points, kStandardPixelsPerInch);
+  }
+  return std::nullopt;
 }
 
 std::string SizeRefusedText() {

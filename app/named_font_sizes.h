@@ -3,6 +3,7 @@
 // toolkit, so every front end reads the same table.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <span>
@@ -28,6 +29,12 @@ inline constexpr double kMaxPoints = 1638;
 // size, or a number such as "10.5" from kMinPoints to kMaxPoints; nothing for
 // any other text.
 std::optional<double> PointsOfSizeText(std::string_view text);
+
+// The page size for a size word of the command line (--size): a whole number
+// of points as it is given, whatever its size, as pages of old were written;
+// a decimal or a named size (10.5, 五号) as the window writes it, at the
+// common screen's pixels per inch; nothing for any other text.
+std::optional<std::int32_t> PageSizeOfWord(std::string_view word);
 
 // What a font dialog says when the size typed is none of those: the range of
 // numbers and the named sizes it takes.

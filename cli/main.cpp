@@ -1,7 +1,6 @@
 // linkpage: writes the link page for a list of addresses, as the window does,
 // for people who script it.
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <sstream>
@@ -66,19 +65,6 @@ std::string_view CharsetMeaning(TPageCharset charset) {
   return {};
 }
 
-// A whole number of points is written as it is given; a size the font dialog
-// offers beyond those (10.5, 五号) is written as the window writes it.
-std::optional<std::int32_t> PageSizeOf(const std::string& text) {
-  std::int32_t whole = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, whole);
-  if (error == std::errc() && stop == end) return whole;
-  if (const std::optional<double> points = PointsOfSizeText(text)) {
-    return PagePoints(*points, kStandardPixelsPerInch);
-  }
-  return std::nullopt;
-}
-
 TLinkPageSettings SettingsFrom(const TOptions& options) {
   TLinkPageSettings settings;
   settings.charset = CharsetOfWord(options.charset).value_or(settings.charset);
@@ -86,7 +72,7 @@ TLinkPageSettings SettingsFrom(const TOptions& options) {
   settings.title = options.title;
   settings.target = TargetOfWord(options.target).value_or(settings.target);
   settings.font.face = options.face;
-  settings.font.size = PageSizeOf(options.size).value_or(settings.font.size);
+  settings.font.size = PageSizeOfWord(options.size).value_or(settings.font.size);
   if (options.bold) settings.font.styles.Include(fsBold);
   if (options.italic) settings.font.styles.Include(fsItalic);
   if (options.underline) settings.font.styles.Include(fsUnderline);
@@ -121,7 +107,7 @@ int Run(const std::vector<std::string>& arguments) {
                      "such as 五号, written to the page as the window writes it")
       ->check(CLI::Validator(
           [](const std::string& text) {
-            return PageSizeOf(text) ? std::string()
+            return PageSizeOfWord(text) ? std::string()
                                     : "size must be points (8, 10.5) or a named size such as 五号: " + text;
           },
           "SIZE"))

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. Linux: the test suite, clang-tidy,
 # the suite again built with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and the Debian package as a user gets it. Then Windows: the programs built
+# a minute of fuzzing for each fuzz target, and the Debian package as a user
+# gets it. Then Windows: the programs built
 # with mingw-w64 and their tests run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +14,9 @@ scripts/lint.sh
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+
+# New inputs, not only the corpus: a finding fails the run and is printed.
+scripts/fuzz.sh 60
 
 scripts/check-package-linux.sh
 

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_check.h"
 #include "link_page_settings.h"
 #include "page_encoding.h"
 #include "page_writer.h"
@@ -50,14 +51,7 @@ class ByteSource {
   std::size_t at_ = 0;
 };
 
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "page property violated: %s\n", what);
-  std::abort();
-}
-
-void Check(bool holds, const char* what) {
-  if (!holds) Fail(what);
-}
+using fuzzcheck::Check;
 
 void PutUtf8(std::string& out, std::uint32_t code) {
   if (code < 0x80) {
