@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "page_encoding.h"
 #include "utf16_decoder.h"
@@ -16,9 +17,24 @@ constexpr std::size_t kLongestMark = 3;
 // An empty line still points at bytes: a default string_view's null data()
 // would reach memcpy and memchr further on.
 constexpr std::string_view kEmptyLine = "";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 bool StartsWith(const std::vector<char>& bytes, std::size_t size, std::string_view mark) {
   return size >= mark.size() && std::memcmp(bytes.data(), mark.data(), mark.size()) == 0;
+}
+
+// The byte order of a UTF-16 list saved without a mark (cmd /u's "dir /b >
+// list.txt"), from the zeros its ASCII text leaves in every other byte; none
+// for any other text.
+std::optional<TByteOrder> UnmarkedUtf16(std::string_view bytes) {
+  if (bytes.size() < 2) return std::nullopt;
+  bool oddZero = true;   // "h\0t\0": little-endian
+  bool evenZero = true;  // "\0h\0t": big-endian
+  for (std::size_t i = 0; i < bytes.size() && (oddZero || evenZero); ++i) {
+    if (bytes[i] != '\0') (i % 2 == 0 ? evenZero : oddZero) = false;
+  }
+  if (oddZero == evenZero) return std::nullopt;  // neither, or nothing but zeros
+  return oddZero ? TByteOrder::kLittleEndian : TByteOrder::kBigEndian;
 }
 
 }  // namespace
@@ -48,21 +64,25 @@ void TSourceLineReader::OpenStandardInput() {
 std::size_t TSourceLineReader::TakeMark(std::size_t got) {
   markTaken_ = true;
   TByteOrder order;
-  if (StartsWith(buffer_, got, "\xEF\xBB\xBF")) {
+  std::size_t mark = 2;
+  if (StartsWith(buffer_, got, kUtf8Mark)) {
     std::memmove(buffer_.data(), buffer_.data() + 3, got - 3);
     return got - 3;
   } else if (StartsWith(buffer_, got, "\xFF\xFE")) {
     order = TByteOrder::kLittleEndian;
   } else if (StartsWith(buffer_, got, "\xFE\xFF")) {
     order = TByteOrder::kBigEndian;
+  } else if (const std::optional<TByteOrder> unmarked = UnmarkedUtf16({buffer_.data(), got})) {
+    order = *unmarked;
+    mark = 0;
   } else {
     return got;
   }
   decoder_ = std::make_unique<TUtf16Decoder>(order);
-  raw_.assign(buffer_.begin() + 2, buffer_.begin() + static_cast<std::ptrdiff_t>(got));
+  raw_.assign(buffer_.begin() + static_cast<std::ptrdiff_t>(mark), buffer_.begin() + static_cast<std::ptrdiff_t>(got));
   raw_.resize(kReadSize);
   buffer_.resize(TUtf16Decoder::MaxOutput(kReadSize) + TUtf16Decoder::kMaxFinishOutput);
-  std::size_t decoded = decoder_->Decode({raw_.data(), got - 2}, buffer_.data());
+  std::size_t decoded = decoder_->Decode({raw_.data(), got - mark}, buffer_.data());
   if (inputEnded_) decoded += decoder_->Finish(buffer_.data() + decoded);
   return decoded;
 }
@@ -142,7 +162,17 @@ bool TSourceLineReader::MarkupBefore(std::size_t lineEnd) {
 }
 
 void TSourceLineReader::SetLine(std::string_view raw, bool fromBlock) {
-  if (!fromBlock || blockHasZero_) raw = raw.substr(0, raw.find('\0'));
+  // A mark where a line starts is another list's, joined on ("cat a.txt
+  // b.txt"): not part of the address.
+  if (raw.starts_with(kUtf8Mark)) raw.remove_prefix(kUtf8Mark.size());
+  if ((!fromBlock || blockHasZero_) && raw.find('\0') != std::string_view::npos) {
+    // Zero bytes are no text: left out, and the rest of the line kept.
+    withoutZeros_.clear();
+    for (const char c : raw) {
+      if (c != '\0') withoutZeros_ += c;
+    }
+    raw = withoutZeros_;
+  }
   line_ = raw;
   lineIsAscii_ = (fromBlock && blockIsAscii_) || IsAscii(raw);
   // A line from the block has been looked at already; any other may hold anything.

@@ -1,12 +1,18 @@
 // Reads the source list one line at a time, the same way on every platform:
 //   - a byte-order mark at the start decides the encoding and is dropped:
-//     EF BB BF is UTF-8, FF FE UTF-16 LE, FE FF UTF-16 BE. A UTF-16 list is
-//     decoded to UTF-8 as it is read (an unpaired surrogate or an odd last
-//     byte becomes U+FFFD); any other list is taken byte for byte;
+//     EF BB BF is UTF-8, FF FE UTF-16 LE, FE FF UTF-16 BE. A list without a
+//     mark whose first block has a zero in every other byte, and only there,
+//     is UTF-16 too: LE when the zeros are second, BE when they are first. A
+//     UTF-16 list is decoded to UTF-8 as it is read (an unpaired surrogate
+//     or an odd last byte becomes U+FFFD); any other list is taken byte for
+//     byte;
+//   - a UTF-8 mark (U+FEFF) at the start of any later line is dropped too:
+//     it comes from lists joined into one;
 //   - LF ends a line, together with any CRs right before it; a CR not
 //     followed by LF ends a line on its own ("a\r\rb" is a, blank, b);
 //   - the character 0x1A ends the text: nothing after it is ever read;
-//   - a zero character ends the text of its line;
+//   - zero characters are no text: they are left out of the line, and the
+//     rest of the line is kept;
 //   - a line is taken whole, however long; memory grows with the longest line,
 //     never with the file.
 #pragma once
@@ -42,8 +48,8 @@ class TSourceLineReader {
 
   bool Eof() const { return eof_; }
   const std::error_code& Error() const { return error_; }
-  // The current line's text, up to its first zero byte: the list's own bytes,
-  // or UTF-8 for a UTF-16 list.
+  // The current line's text, without zero bytes or a leading mark: the
+  // list's own bytes, or UTF-8 for a UTF-16 list.
   std::string_view Line() const { return line_; }
   // True when the current line holds only ASCII bytes.
   bool LineIsAscii() const { return lineIsAscii_; }
@@ -91,6 +97,7 @@ class TSourceLineReader {
   bool eof_;
   std::error_code error_;
   std::string carry_;  // a line that spans buffer refills
+  std::string withoutZeros_;  // the current line, when zero bytes were left out
   std::string_view line_;
   bool lineIsAscii_ = true;
   bool lineMayHoldMarkup_ = true;

@@ -52,7 +52,7 @@ TEST(HostileInputs, BrokenUtf16ListsGiveWellFormedPages) {
       {"OddByteCountBigEndian", "\xFE\xFF\0a\0"s, Entry("a" + fffd)},
       {"LoneSurrogates", "\xFF\xFE\x00\xDC" "a\0\x3D\xD8"s, Entry(fffd + "a" + fffd)},
       {"MarkAlone", "\xFF\xFE", Entry("")},
-      {"MarkThenZeroBytes", "\xFF\xFE\0\0\0\0\0"s, Entry("")},  // a zero ends the text of its line
+      {"MarkThenZeroBytes", "\xFF\xFE\0\0\0\0\0"s, Entry(fffd)},  // the zeros are left out
       {"Utf8MarkThenZeroBytes", "\xEF\xBB\xBF\0\0\0"s, Entry("")},
       {"AUtf16LineOfManyMegabytes", longUtf16, Entry(longLine) + Entry("n")},
   };

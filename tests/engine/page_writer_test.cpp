@@ -89,7 +89,7 @@ TEST(WriteLinkPage, LinesAreCarriedWholeAndInThePagesEncoding) {
       {"Utf8Converted", "http://example.com/中文", "http://example.com/\xD6\xD0\xCE\xC4"},
       {"Gb2312Kept", "http://example.com/\xD6\xD0\xCE\xC4", "http://example.com/\xD6\xD0\xCE\xC4"},
       {"LongLineWhole", longLine, longLine},
-      {"TextEndsAtAZeroByte", std::string("abc\0def", 7), "abc"},
+      {"ZeroBytesAreLeftOut", std::string("abc\0def\0", 8), "abcdef"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EntriesOf(PageFor(c.line)), testsupport::Entry(c.address)) << c.name;

@@ -71,13 +71,35 @@ void PutUtf8(std::string& out, std::uint32_t code) {
   }
 }
 
-// The whole list's text: its mark decides how it is read.
+// True when every other byte of `bytes`, from `first`, is zero, and some other
+// byte is not.
+bool ZeroEveryOther(std::string_view bytes, std::size_t first) {
+  bool other = false;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (i % 2 == first && bytes[i] != '\0') return false;
+    if (i % 2 != first && bytes[i] != '\0') other = true;
+  }
+  return other;
+}
+
+// The whole list's text: its mark decides how it is read, or without one,
+// the zeros that UTF-16 leaves in every other byte of ASCII text (the lists
+// here fit in the reader's first block).
 std::string SimpleText(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) return std::string(bytes.substr(3));
-  const bool little = bytes.starts_with("\xFF\xFE");
-  if (!little && !bytes.starts_with("\xFE\xFF")) return std::string(bytes);
+  bool little = bytes.starts_with("\xFF\xFE");
+  std::size_t start = 2;
+  if (!little && !bytes.starts_with("\xFE\xFF")) {
+    if (bytes.size() < 2) return std::string(bytes);
+    if (ZeroEveryOther(bytes, 1)) {
+      little = true;
+    } else if (!ZeroEveryOther(bytes, 0)) {
+      return std::string(bytes);
+    }
+    start = 0;
+  }
   std::vector<std::uint32_t> units;
-  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+  for (std::size_t i = start; i + 1 < bytes.size(); i += 2) {
     const auto first = static_cast<std::uint8_t>(bytes[i]);
     const auto second = static_cast<std::uint8_t>(bytes[i + 1]);
     units.push_back(little ? first | (second << 8) : (first << 8) | second);
@@ -93,14 +115,15 @@ std::string SimpleText(std::string_view bytes) {
       PutUtf8(text, unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
     }
   }
-  if (bytes.size() % 2 == 1) PutUtf8(text, 0xFFFD);
+  if ((bytes.size() - start) % 2 == 1) PutUtf8(text, 0xFFFD);
   return text;
 }
 
 // The lines as the page must show them, taken one character at a time with
 // no buffering cleverness: LF ends a line together with the CRs right before
-// it, any other CR ends a line on its own, 0x1A ends the text, a zero byte
-// ends a line's visible part, and a read at the very end gives an empty line.
+// it, any other CR ends a line on its own, 0x1A ends the text, zero bytes
+// are left out, a UTF-8 mark that starts a line is dropped, and a read at
+// the very end gives an empty line.
 std::vector<std::string> SimpleLines(std::string_view bytes) {
   const std::string all = SimpleText(bytes);
   std::string_view text = all;
@@ -110,7 +133,9 @@ std::vector<std::string> SimpleLines(std::string_view bytes) {
   std::vector<std::string> lines;
   std::string line;
   auto endLine = [&] {
-    lines.push_back(line.substr(0, line.find('\0')));
+    if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    std::erase(line, '\0');
+    lines.push_back(line);
     line.clear();
   };
   for (std::size_t i = 0; i < text.size(); ++i) {
