@@ -39,6 +39,8 @@ class TNativeFile {
   bool IsOpen() const { return handle_ != kNoHandle; }
   bool IsRegularFile() const;
   std::optional<TFileIdentity> Identity() const;
+  // The size of a regular file; nothing for any other kind.
+  std::optional<std::uint64_t> Size() const;
 
   // Bytes read, 0 at the end of the file, or -1 with `error` set.
   std::ptrdiff_t Read(char* buffer, std::size_t size, std::error_code& error);

@@ -62,6 +62,12 @@ std::optional<TFileIdentity> TNativeFile::Identity() const {
                        static_cast<std::uint64_t>(info.st_ino)};
 }
 
+std::optional<std::uint64_t> TNativeFile::Size() const {
+  struct stat info {};
+  if (!IsOpen() || ::fstat(Descriptor(handle_), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
 std::ptrdiff_t TNativeFile::Read(char* buffer, std::size_t size, std::error_code& error) {
   for (;;) {
     const ssize_t got = ::read(Descriptor(handle_), buffer, size);

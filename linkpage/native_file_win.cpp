@@ -74,6 +74,12 @@ std::optional<TFileIdentity> TNativeFile::Identity() const {
                        (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
 }
 
+std::optional<std::uint64_t> TNativeFile::Size() const {
+  LARGE_INTEGER size{};
+  if (!IsRegularFile() || !::GetFileSizeEx(Handle(handle_), &size)) return std::nullopt;
+  return static_cast<std::uint64_t>(size.QuadPart);
+}
+
 std::ptrdiff_t TNativeFile::Read(char* buffer, std::size_t size, std::error_code& error) {
   DWORD got = 0;
   if (::ReadFile(Handle(handle_), buffer, static_cast<DWORD>(std::min(size, kMaxTransfer)), &got,

@@ -28,20 +28,30 @@ bool IsSameFile(const TNativeFile& output, const TNativeFile& source) {
 }
 
 // The page's bytes, from the head to the tail; the output's first failure,
-// or nothing. The source's failure is the reader's to tell.
-std::error_code WriteBytes(TSourceLineReader& reader, TNativeFile& output,
-                           const TLinkPageSettings& settings) {
+// or nothing. The source's failure is the reader's to tell; `cancelled` is
+// set when the progress stopped the write.
+std::error_code WriteBytes(TSourceLineReader& reader, TNativeFile& output, const TLinkPageSettings& settings,
+                           TWriteProgress* progress, bool& cancelled) {
   TPageFormat format(settings);
   TPageOutput out(output);
   TPageTextConverter converter(settings.charset);
+  const std::uint64_t size = reader.Size().value_or(0);
+  std::uint64_t told = 0;
+  cancelled = progress != nullptr && !progress->Reached(0, size);
   format.WriteHead(out);
-  while (!reader.Eof() && !out.Error()) {
+  while (!cancelled && !reader.Eof() && !out.Error()) {
     reader.ReadLine();
     if (reader.Error()) break;
     // Converting to or from GB18030 neither adds nor removes any of & < > ".
     format.WriteEntry(out, reader.LineIsAscii() ? reader.Line() : converter.Convert(reader.Line()),
                       reader.LineMayHoldMarkup());
+    // Once a block, not once a line.
+    if (progress != nullptr && reader.BytesRead() != told) {
+      told = reader.BytesRead();
+      cancelled = !progress->Reached(told, size);
+    }
   }
+  if (cancelled) return {};
   if (!reader.Error()) format.WriteTail(out);
   out.Flush();
   return out.Error();
@@ -49,9 +59,10 @@ std::error_code WriteBytes(TSourceLineReader& reader, TNativeFile& output,
 
 // The outcome once the output is closed: the output's failure first.
 TWriteOutcome Finish(TSourceLineReader& reader, const std::string& outputName,
-                     std::error_code outputError) {
+                     std::error_code outputError, bool cancelled) {
   const std::error_code sourceError = reader.Error();
   reader.Close();
+  if (cancelled) return {TWriteOutcome::wsCancelled, outputName, {}};
   if (outputError) return Failed(TWriteOutcome::wsOutputFailed, outputName, outputError);
   if (sourceError) return Failed(TWriteOutcome::wsSourceFailed, reader.Path(), sourceError);
   return {};
@@ -60,11 +71,11 @@ TWriteOutcome Finish(TSourceLineReader& reader, const std::string& outputName,
 }  // namespace
 
 std::string TWriteOutcome::Message() const {
-  return Written() ? std::string() : file + ": " + reason.message();
+  return status == wsWritten || status == wsCancelled ? std::string() : file + ": " + reason.message();
 }
 
 TWriteOutcome WriteLinkPage(TSourceLineReader& reader, const std::string& outputPath,
-                            const TLinkPageSettings& settings) {
+                            const TLinkPageSettings& settings, TWriteProgress* progress) {
   // A list that could not be opened leaves the output untouched.
   if (reader.Error()) return SourceOpenFailure(reader);
   std::error_code error;
@@ -76,28 +87,31 @@ TWriteOutcome WriteLinkPage(TSourceLineReader& reader, const std::string& output
     reader.Close();
     return Failed(TWriteOutcome::wsOutputFailed, outputPath, error);
   }
-  error = WriteBytes(reader, page.Output(), settings);
-  // A page cut short, by the list or by the output, never takes the name.
-  if (error || reader.Error()) {
+  bool cancelled = false;
+  error = WriteBytes(reader, page.Output(), settings, progress, cancelled);
+  // A page cut short, by the list, the output or the user, never takes the name.
+  if (cancelled || error || reader.Error()) {
     page.Discard();
   } else {
     error = page.Commit();
   }
-  return Finish(reader, outputPath, error);
+  return Finish(reader, outputPath, error, cancelled);
 }
 
 TWriteOutcome WriteLinkPage(TSourceLineReader& reader, TNativeFile& output,
-                            const std::string& outputName, const TLinkPageSettings& settings) {
+                            const std::string& outputName, const TLinkPageSettings& settings,
+                            TWriteProgress* progress) {
   if (reader.Error()) return SourceOpenFailure(reader);
   if (IsSameFile(output, reader.File())) {
     output.Close();
     reader.Close();
     return Failed(TWriteOutcome::wsOutputFailed, outputName, TFileError::kOutputIsSource);
   }
-  std::error_code error = WriteBytes(reader, output, settings);
+  bool cancelled = false;
+  std::error_code error = WriteBytes(reader, output, settings, progress, cancelled);
   const std::error_code closeError = output.Close();
   if (!error) error = closeError;
-  return Finish(reader, outputName, error);
+  return Finish(reader, outputName, error, cancelled);
 }
 
 }  // namespace linkpage

@@ -100,6 +100,7 @@ std::size_t TSourceLineReader::ReadBlock() {
         break;
       }
       got += static_cast<std::size_t>(n);
+      bytesRead_ += static_cast<std::uint64_t>(n);
     }
     return TakeMark(got);
   }
@@ -109,6 +110,7 @@ std::size_t TSourceLineReader::ReadBlock() {
     inputEnded_ = true;
     return decoder_ ? decoder_->Finish(buffer_.data()) : 0;
   }
+  bytesRead_ += static_cast<std::uint64_t>(n);
   const auto got = static_cast<std::size_t>(n);
   return decoder_ ? decoder_->Decode({raw_.data(), got}, buffer_.data()) : got;
 }

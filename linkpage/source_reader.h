@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -57,6 +58,10 @@ class TSourceLineReader {
   // that a page escapes: most lines need no look of their own for them.
   bool LineMayHoldMarkup() const { return lineMayHoldMarkup_; }
   const std::string& Path() const { return path_; }
+  // How much of the list has been read from its file so far, in the file's
+  // own bytes, and the file's size: nothing for what has none (a pipe).
+  std::uint64_t BytesRead() const { return bytesRead_; }
+  std::optional<std::uint64_t> Size() const { return file_.Size(); }
   const TNativeFile& File() const { return file_; }
   void Close() { file_.Close(); }
 
@@ -71,6 +76,7 @@ class TSourceLineReader {
 
   TNativeFile file_;
   std::string path_;
+  std::uint64_t bytesRead_ = 0;
   bool markTaken_ = false;  // the first bytes were looked at for a byte-order mark
   std::unique_ptr<TUtf16Decoder> decoder_;  // for a UTF-16 list only
   std::vector<char> raw_;     // a UTF-16 list's bytes, on their way to buffer_

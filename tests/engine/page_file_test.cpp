@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -82,6 +83,62 @@ TEST(ReplacingAPage, TheListAsTheOutputIsRefusedBeforeAnythingIsMade) {
   EXPECT_EQ(outcome.reason, TFileError::kOutputIsSource);
   EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\nb\n");
   EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"list.txt"});
+}
+
+// Records what it is told, and stops the write once `stopAt` bytes are read.
+class TRecordedProgress final : public TWriteProgress {
+ public:
+  explicit TRecordedProgress(std::uint64_t stopAt = UINT64_MAX) : stopAt_(stopAt) {}
+  bool Reached(std::uint64_t read, std::uint64_t size) override {
+    reads.push_back(read);
+    sizes.push_back(size);
+    return read < stopAt_;
+  }
+  std::vector<std::uint64_t> reads;
+  std::vector<std::uint64_t> sizes;
+
+ private:
+  std::uint64_t stopAt_;
+};
+
+TEST(ReplacingAPage, ProgressFollowsTheListAndCancellingKeepsTheOlderPage) {
+  TempDir dir;
+  std::string list;
+  for (int i = 0; list.size() < 1500000; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+  } lists[] = {
+      {"Utf8", list},
+      {"Utf16", "\xFF\xFE" + testsupport::Utf16Bytes(std::u16string(list.begin(), list.end()), false)},
+  };
+  for (const auto& l : lists) {
+    WriteBytes(dir / "list.txt", l.bytes);
+    WriteBytes(dir / "page.html", kOlderPage);
+    TRecordedProgress whole;
+    TSourceLineReader reader;
+    ASSERT_TRUE(reader.Open((dir / "list.txt").string()));
+    ASSERT_TRUE(WriteLinkPage(reader, (dir / "page.html").string(), {}, &whole).Written()) << l.name;
+    // From nothing to all of the file's bytes, a block at a time.
+    ASSERT_GE(whole.reads.size(), 3U) << l.name;
+    EXPECT_EQ(whole.reads.front(), 0U) << l.name;
+    EXPECT_EQ(whole.reads.back(), l.bytes.size()) << l.name;
+    EXPECT_TRUE(std::is_sorted(whole.reads.begin(), whole.reads.end())) << l.name;
+    EXPECT_EQ(std::count(whole.sizes.begin(), whole.sizes.end(), l.bytes.size()), std::ssize(whole.sizes))
+        << l.name;
+
+    WriteBytes(dir / "page.html", kOlderPage);
+    TRecordedProgress stopped(1);
+    TSourceLineReader again;
+    ASSERT_TRUE(again.Open((dir / "list.txt").string()));
+    const TWriteOutcome outcome = WriteLinkPage(again, (dir / "page.html").string(), {}, &stopped);
+    EXPECT_EQ(outcome.status, TWriteOutcome::wsCancelled) << l.name;
+    EXPECT_EQ(outcome.Message(), "") << l.name;
+    EXPECT_EQ(stopped.reads.size(), 2U) << l.name << ": nothing more is read once stopped";
+    EXPECT_FALSE(again.File().IsOpen()) << l.name;
+    EXPECT_EQ(ReadBytes(dir / "page.html"), kOlderPage) << l.name;
+    EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{"list.txt", "page.html"})) << l.name;
+  }
 }
 
 }  // namespace
