@@ -128,8 +128,10 @@ int Run(const std::vector<std::string>& arguments) {
   app.add_flag("--no-escape", options.noEscape,
                "Write the page's text unescaped, byte for byte as pages of old were. By default "
                "& \" < > in link addresses and the face, and & < > in link text and the title, are "
-               "written as entity references, so that every line is the link it reads as and none "
-               "can add markup or script to the page");
+               "written as entity references, so that every line is the link it reads as and no "
+               "line can add tags or attributes of its own. Each line is still a link to whatever "
+               "it names: a javascript: line runs its script when the link is clicked, as a "
+               "bookmarklet does");
   app.add_flag("--escape")->description("Escape the page's text: the default, still accepted");
   std::string charsetHelp = "Character set the page declares and is written in (";
   for (const TOptionWord<TPageCharset>& word : kCharsetWords) {
