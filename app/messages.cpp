@@ -13,6 +13,8 @@ std::string Reason(const std::error_code& reason) {
         return "输出文件就是源文件";
       case linkpage::TFileError::kNotRegularFile:
         return "不是普通文件";
+      case linkpage::TFileError::kNotText:
+        return "不是文本文件";
     }
   }
   if (reason.category() == shell::OpenErrorCategory()) {

@@ -14,6 +14,8 @@ class TFileErrorCategory final : public std::error_category {
         return "Output file is the source file";
       case TFileError::kNotRegularFile:
         return "Not a regular file";
+      case TFileError::kNotText:
+        return "Not a text file";
     }
     return "Unknown error";
   }

@@ -64,7 +64,7 @@ class TNativeFile {
 };
 
 // Errors of our own, next to the system's.
-enum class TFileError { kOutputIsSource = 1, kNotRegularFile };
+enum class TFileError { kOutputIsSource = 1, kNotRegularFile, kNotText };
 const std::error_category& FileErrorCategory();
 std::error_code make_error_code(TFileError error);
 

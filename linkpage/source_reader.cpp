@@ -39,6 +39,26 @@ std::optional<TByteOrder> UnmarkedUtf16(std::string_view bytes) {
 
 }  // namespace
 
+std::error_code CheckListFile(const std::string& path) {
+  std::error_code error;
+  TNativeFile file = TNativeFile::OpenForReading(path, error);
+  if (error) return error;
+  // Enough to tell text from the files people keep beside their lists:
+  // pictures, documents and archives all hold zero bytes near their start.
+  std::string start(std::size_t{64} * 1024, '\0');
+  std::size_t got = 0;
+  while (got < start.size()) {
+    const std::ptrdiff_t n = file.Read(start.data() + got, start.size() - got, error);
+    if (n < 0) return error;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  const std::string_view bytes(start.data(), got);
+  const bool marked = bytes.starts_with(kUtf8Mark) || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+  if (marked || UnmarkedUtf16(bytes) || bytes.find('\0') == std::string_view::npos) return {};
+  return TFileError::kNotText;
+}
+
 // Until it is opened, the reader has nothing to read.
 TSourceLineReader::TSourceLineReader()
     : buffer_(kReadSize), eof_(true), error_(std::make_error_code(std::errc::bad_file_descriptor)) {}

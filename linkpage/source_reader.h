@@ -31,6 +31,12 @@ namespace linkpage {
 
 class TUtf16Decoder;
 
+// Whether `path` names a list the reader can take, whatever the file's name:
+// a regular file that can be read, whose start is text (no zero byte, but
+// for those of UTF-16 text with or without its mark). Nothing when it is;
+// otherwise the reason, TFileError::kNotText for a file that is not text.
+std::error_code CheckListFile(const std::string& path);
+
 class TSourceLineReader {
  public:
   TSourceLineReader();

@@ -144,4 +144,31 @@ TEST(TSourceLineReader, RefusesWhatIsNotARegularFile) {
   }
 }
 
+TEST(CheckListFile, TakesTextWhateverItsNameAndRefusesWhatIsNot) {
+  TempDir dir;
+  using namespace std::string_literals;
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::error_code reason;
+  } cases[] = {
+      {"links.list", "http://a/\nhttp://b/\n", {}},
+      {"LINKS.Txt", "http://a/\r\n", {}},
+      {"empty", "", {}},
+      {"gb2312.txt", "\xD6\xD0\xCE\xC4\n", {}},
+      {"utf16-marked.txt", "\xFF\xFE" + testsupport::Utf16Bytes(u"链接\r\n", false), {}},
+      {"utf16-unmarked.txt", testsupport::Utf16Bytes(u"http://a/\r\n", true), {}},
+      {"picture.png", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s, TFileError::kNotText},
+      {"zeros-late.txt", std::string(70000, 'a') + "\0"s, {}},
+      {"zero-early.txt", "abc\0def"s, TFileError::kNotText},
+  };
+  for (const auto& c : cases) {
+    testsupport::WriteBytes(dir / c.name, c.bytes);
+    EXPECT_EQ(CheckListFile((dir / c.name).string()), c.reason) << c.name;
+  }
+  for (const auto& c : testsupport::UnreadableSources(dir.path())) {
+    EXPECT_EQ(CheckListFile(c.path), c.reason) << c.name;
+  }
+}
+
 }  // namespace
