@@ -46,6 +46,7 @@ echo "Windows download: build-windows/$name.zip"
 
 # The setup program gives the installed files the times they are packed with.
 makensis -V2 -WX -INPUTCHARSET UTF8 -DSOURCE_DIR="$top/$programs" -DVERSION="$version" \
+  -DCOPYRIGHT="$(cat build-windows/copyright.txt)" \
   -DOUTFILE="$top/build-windows/$name-setup.exe" packaging/windows/quorrin.nsi
 echo "Windows setup program: build-windows/$name-setup.exe"
 

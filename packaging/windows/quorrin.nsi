@@ -31,10 +31,11 @@
 ; Built by scripts/package-windows.sh, which defines:
 ;   SOURCE_DIR  the folder holding Quorrin.exe and linkpage.exe
 ;   VERSION     four numbers, as in CMakeLists.txt
+;   COPYRIGHT   the copyright line of the programs' details
 ;   OUTFILE     the setup program to write
 
-!ifndef SOURCE_DIR | VERSION | OUTFILE
-  !error "Define SOURCE_DIR, VERSION and OUTFILE (makensis -DNAME=VALUE)"
+!ifndef SOURCE_DIR | VERSION | COPYRIGHT | OUTFILE
+  !error "Define SOURCE_DIR, VERSION, COPYRIGHT and OUTFILE (makensis -DNAME=VALUE)"
 !endif
 
 Unicode true
@@ -147,13 +148,13 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "Brelvo"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "Quorrin Setup"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright (C) 2026 Quorrin developers"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductName" "Quorrin"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "CompanyName" "Brelvo"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileDescription" "Quorrin 安装程序"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "Copyright (C) 2026 Quorrin developers"
+VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "${COPYRIGHT}"
 
 ; Whether Quorrin runs, and asking for it to be closed: inserted twice, as
 ; the installer and the uninstaller cannot call each other's functions.
