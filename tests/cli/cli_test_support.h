@@ -1,7 +1,9 @@
 // Runs the built linkpage program with the given arguments.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "run_process.h"
@@ -18,3 +20,11 @@ inline std::string LongerThanAPipeHolds() {
   for (int i = 0; i < 20000; ++i) list += "http://example.com/page/" + std::to_string(i) + "\n";
   return list;
 }
+
+// Text for a person (help, version, messages) as linkpage writes it to a
+// file or a pipe: on Linux as it is; on Windows in the console's code page,
+// with CR LF line ends. Defined in cli_posix_test.cpp and cli_win_test.cpp.
+std::string WrittenForAPerson(std::string_view utf8);
+
+// The columns one line of such text takes on the system's terminal or console.
+std::size_t ColumnsOf(std::string_view writtenLine);

@@ -5,11 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "cli_test_support.h"
 #include "platform_files.h"
 #include "test_files.h"
 #include "wide_text_win.h"
+
+std::string WrittenForAPerson(std::string_view utf8) {
+  std::wstring text;
+  for (const wchar_t c : linkpage::WideFromUtf8(utf8)) {
+    if (c == L'\n') text += L'\r';
+    text += c;
+  }
+  UINT codePage = ::GetConsoleOutputCP();
+  if (codePage == 0) codePage = ::GetOEMCP();
+  const int size = static_cast<int>(text.size());
+  std::string bytes(static_cast<std::size_t>(::WideCharToMultiByte(codePage, 0, text.data(), size, nullptr, 0,
+                                                                   nullptr, nullptr)),
+                    '\0');
+  ::WideCharToMultiByte(codePage, 0, text.data(), size, bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                        nullptr);
+  return bytes;
+}
+
+// In a console's code page a double-byte character takes two columns, as
+// many as its bytes.
+std::size_t ColumnsOf(std::string_view writtenLine) { return writtenLine.size(); }
 
 namespace {
 
@@ -78,7 +100,7 @@ TEST(LinkpageProgram, AppendingToItsOwnSourceIsRefusedRatherThanEndless) {
   ::CloseHandle(append);
   const DWORD status = linkpage.Wait();
   EXPECT_EQ(status, 1U);
-  EXPECT_EQ(ReadBytes(dir / "stderr"), "linkpage: standard output: Output file is the source file\n");
+  EXPECT_EQ(ReadBytes(dir / "stderr"), WrittenForAPerson("linkpage: standard output: Output file is the source file\n"));
   EXPECT_EQ(ReadBytes(list), "a\n");
 }
 
@@ -98,7 +120,7 @@ TEST(LinkpageProgram, AReaderThatLeavesEarlyIsAFailureNotACrash) {
   EXPECT_TRUE(::ReadFile(readEnd, head, sizeof head, &got, nullptr));
   ::CloseHandle(readEnd);
   EXPECT_EQ(linkpage.Wait(), 1U);
-  EXPECT_EQ(ReadBytes(dir / "stderr"), "linkpage: standard output: Broken pipe\n");
+  EXPECT_EQ(ReadBytes(dir / "stderr"), WrittenForAPerson("linkpage: standard output: Broken pipe\n"));
 }
 
 TEST(LinkpageProgram, RefusesItsOwnListUnderWindowsSpellings) {
@@ -107,7 +129,7 @@ TEST(LinkpageProgram, RefusesItsOwnListUnderWindowsSpellings) {
   for (const std::string& output : testsupport::OtherNamesOf(dir, "list.txt")) {
     const ProcessResult result = Linkpage({(dir / "list.txt").string(), "-o", output});
     EXPECT_EQ(result.exitCode, 1) << output;
-    EXPECT_EQ(result.err, "linkpage: " + output + ": Output file is the source file\n");
+    EXPECT_EQ(result.err, WrittenForAPerson("linkpage: " + output + ": Output file is the source file\n"));
   }
   EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\n");
 }
