@@ -12,8 +12,6 @@
 #include "cli_test_support.h"
 #include "test_files.h"
 
-std::string WrittenForAPerson(std::string_view utf8) { return std::string(utf8); }
-
 // A wide (Chinese) character takes two columns of a terminal, any other one.
 std::size_t ColumnsOf(std::string_view writtenLine) {
   std::size_t columns = 0;

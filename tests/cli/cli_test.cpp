@@ -21,6 +21,7 @@ using testsupport::ProcessResult;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::WriteBytes;
+using testsupport::WrittenForAPerson;
 
 TEST(LinkpageProgram, GoldenPagesToAFileAndToStandardOutput) {
   for (const auto& golden : testsupport::GoldenPages()) {

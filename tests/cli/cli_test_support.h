@@ -21,10 +21,7 @@ inline std::string LongerThanAPipeHolds() {
   return list;
 }
 
-// Text for a person (help, version, messages) as linkpage writes it to a
-// file or a pipe: on Linux as it is; on Windows in the console's code page,
-// with CR LF line ends. Defined in cli_posix_test.cpp and cli_win_test.cpp.
-std::string WrittenForAPerson(std::string_view utf8);
-
-// The columns one line of such text takes on the system's terminal or console.
+// The columns one line of text for a person, as linkpage writes it
+// (testsupport::WrittenForAPerson), takes on the system's terminal or
+// console. Defined in cli_posix_test.cpp and cli_win_test.cpp.
 std::size_t ColumnsOf(std::string_view writtenLine);

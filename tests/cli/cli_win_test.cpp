@@ -12,23 +12,6 @@
 #include "test_files.h"
 #include "wide_text_win.h"
 
-std::string WrittenForAPerson(std::string_view utf8) {
-  std::wstring text;
-  for (const wchar_t c : linkpage::WideFromUtf8(utf8)) {
-    if (c == L'\n') text += L'\r';
-    text += c;
-  }
-  UINT codePage = ::GetConsoleOutputCP();
-  if (codePage == 0) codePage = ::GetOEMCP();
-  const int size = static_cast<int>(text.size());
-  std::string bytes(static_cast<std::size_t>(::WideCharToMultiByte(codePage, 0, text.data(), size, nullptr, 0,
-                                                                   nullptr, nullptr)),
-                    '\0');
-  ::WideCharToMultiByte(codePage, 0, text.data(), size, bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                        nullptr);
-  return bytes;
-}
-
 // In a console's code page a double-byte character takes two columns, as
 // many as its bytes.
 std::size_t ColumnsOf(std::string_view writtenLine) { return writtenLine.size(); }
@@ -36,6 +19,7 @@ std::size_t ColumnsOf(std::string_view writtenLine) { return writtenLine.size();
 namespace {
 
 using testsupport::ProcessResult;
+using testsupport::WrittenForAPerson;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::WriteBytes;
