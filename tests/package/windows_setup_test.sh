@@ -224,6 +224,7 @@ close_quorrin() {
   wine 30 taskkill /im Quorrin.exe >/dev/null 2>&1 || true
   timeout 30 tail --pid="$quorrin_pid" -f /dev/null || fail "Quorrin.exe did not end within 30 s of being asked to close"
   quorrin_pid=
+  wait_for 10 no_main_window || fail "the main window was still shown 10 s after Quorrin.exe ended"
 }
 # What a part leaves running is ended, without asking.
 stop_quorrin() {

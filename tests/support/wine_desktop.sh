@@ -27,6 +27,10 @@ find_main_window() {
   [ "$border" -ge 0 ] && [ "$top_edge" -ge 0 ]
 }
 window_has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$window" ]; }
+# True when no main window is shown. A program that has just ended can leave
+# its window on the display for a moment, where the next program's would be
+# looked for.
+no_main_window() { ! xdotool search --onlyvisible --name "^$main_caption\$" >/dev/null 2>&1; }
 
 # Clicks at a point of the main window's client area, in the resource
 # script's pixels.

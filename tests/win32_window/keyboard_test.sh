@@ -87,6 +87,7 @@ start_window() {
 stop_window() {
   stop_program "$pid"
   pid=
+  wait_for 10 no_main_window || fail "the main window was still shown 10 s after Quorrin.exe ended"
 }
 keys() { xdotool key --delay 100 "$@"; }
 
