@@ -17,8 +17,10 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 // fail ("Broken pipe") instead of ending the program.
 void PrepareStandardStreams();
 
-// Writes UTF-8 text meant for a person (help, version, messages) to `stream`:
-// a Windows console is given it as characters, anything else as bytes.
+// Writes UTF-8 text meant for a person (help, version, messages) to `stream`.
+// On Linux as it is. On Windows with CR LF line ends: a console is given it
+// as characters; a file or pipe gets it in the console's code page, as
+// Windows' own console programs write it.
 void PrintText(std::FILE* stream, std::string_view utf8);
 
 }  // namespace cli

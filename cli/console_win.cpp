@@ -26,25 +26,35 @@ void PrepareStandardStreams() {}
 void PrintText(std::FILE* stream, std::string_view utf8) {
   std::fflush(stream);
   const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));  // NOLINT(performance-no-int-to-ptr)
-  DWORD mode = 0;
-  if (handle != INVALID_HANDLE_VALUE && ::GetConsoleMode(handle, &mode)) {
-    // The console shows characters in its own code page; give it UTF-16.
-    std::wstring wide = linkpage::WideFromUtf8(utf8);
-    std::wstring text;
-    text.reserve(wide.size());
+  if (handle == INVALID_HANDLE_VALUE) return;
+  std::wstring text;
+  {
+    const std::wstring wide = linkpage::WideFromUtf8(utf8);
+    text.reserve(wide.size() + wide.size() / 16);
     for (const wchar_t c : wide) {
       if (c == L'\n') text += L'\r';
       text += c;
     }
-    DWORD written = 0;
+  }
+  DWORD written = 0;
+  DWORD mode = 0;
+  if (::GetConsoleMode(handle, &mode)) {
+    // The console shows characters in its own code page; give it UTF-16.
     ::WriteConsoleW(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     return;
   }
-  // Redirected: the same bytes as on every other system, line ends included.
-  DWORD written = 0;
-  if (handle != INVALID_HANDLE_VALUE) {
-    ::WriteFile(handle, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
-  }
+  // Redirected or piped (`linkpage --help | more`, `2> errors.txt`): the
+  // bytes that `more`, `type` or PowerShell show as this text, which is the
+  // console's code page, or the system's OEM code page when there is no
+  // console. A character that code page lacks becomes its default character.
+  UINT codePage = ::GetConsoleOutputCP();
+  if (codePage == 0) codePage = ::GetOEMCP();
+  const int size = static_cast<int>(text.size());
+  const int length = ::WideCharToMultiByte(codePage, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+  if (length <= 0) return;
+  std::string bytes(static_cast<std::size_t>(length), '\0');
+  ::WideCharToMultiByte(codePage, 0, text.data(), size, bytes.data(), length, nullptr, nullptr);
+  ::WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 // linkpage: writes the link page for a list of addresses, as the window does,
 // for people who script it.
 #include <array>
+#include <memory>
 #include <cstdio>
 #include <optional>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include "console.h"
+#include "help_formatter.h"
 #include "link_page_settings.h"
 #include "named_font_sizes.h"
 #include "option_words.h"
@@ -90,6 +92,7 @@ int Run(const std::vector<std::string>& arguments) {
   const TLinkPageSettings defaults;
   const TPageFont& defaultFont = defaults.font;
   CLI::App app{"Writes an HTML page with one link for each line of SOURCE.", kProgram};
+  app.formatter(std::make_shared<cli::THelpFormatter>());
   app.add_option("SOURCE", options.source, "List of addresses, one per line; '-' reads standard input")
       ->required();
   app.add_option("-o,--output", options.output, "Write the page to FILE; '-' or none: standard output")

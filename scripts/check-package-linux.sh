@@ -97,12 +97,15 @@ screen.sync()
 PYTHON
 mkdir -m 700 "$work/runtime"
 status=0
+top=$PWD
+# shellcheck source=tests/support/main_window.sh
+. tests/support/main_window.sh
 XDG_RUNTIME_DIR=$work/runtime timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
-  work=$1
-  caption="Quorrin    Brelvo03-05-03"
+  work=$1 caption=$2
+  . "$3"
   QT_QPA_PLATFORM=xcb /usr/bin/quorrin </dev/null >"$work/window.log" 2>&1 &
   pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
+  trap "stop_program $pid" EXIT
   window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1) || true
   [ -n "$window" ] || { echo "no window captioned \"$caption\" within 30 s"; exit 1; }
   protocols=$(timeout 10 xprop -id "$window" WM_PROTOCOLS)
@@ -117,7 +120,7 @@ XDG_RUNTIME_DIR=$work/runtime timeout 120 xvfb-run -a -s "-screen 0 1024x768x24"
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || { echo "ended with status $status when its window was closed"; exit 1; }
   echo "the window \"$caption\" was shown, and closing it ended the program with status 0"
-' window "$work" || status=$?
+' window "$work" "$main_caption" "$top/tests/support/stop_program.sh" || status=$?
 [ "$status" -eq 0 ] || { cat "$work/window.log"; fail "the installed window failed (status $status)"; }
 
 step "manual page"

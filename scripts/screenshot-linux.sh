@@ -12,6 +12,7 @@
 # Usage: scripts/screenshot-linux.sh [PROGRAM]
 set -eu
 cd "$(dirname "$0")/.."
+top=$PWD
 program=$(realpath "${1:-build/bin/quorrin}")
 
 if [ "${QUORRIN_SCREENSHOT_DISPLAY:-}" != yes ]; then
@@ -27,19 +28,19 @@ printf '%s\n' '<openbox_config xmlns="http://openbox.org/3.4/rc">' \
 openbox --config-file "$config" >/dev/null 2>&1 &
 sleep 1
 
-mkdir "$work/bin"
-cat > "$work/bin/xdg-open" <<STUB
-#!/bin/sh
-printf '%s\n' "\$1" > "$work/opened"
-STUB
-chmod +x "$work/bin/xdg-open"
+# shellcheck source=tests/support/recording_opener.sh
+. tests/support/recording_opener.sh
+# shellcheck source=tests/support/stop_program.sh
+. tests/support/stop_program.sh
+make_recording_opener "$work"
 cp docs/sample-links.txt "$work/links.txt"
 
 PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-caption=$(sed -n 's/^#define QUORRIN_MAIN_CAPTION "\(.*\)"$/\1/p' app/main_caption.h)
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1)
+trap 'stop_program $pid; rm -rf "$work"' EXIT
+# shellcheck source=tests/support/main_window.sh
+. tests/support/main_window.sh
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$main_caption\$" | head -n 1)
 sleep 1
 
 # No keyboard focus until the window is clicked.

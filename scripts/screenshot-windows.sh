@@ -9,8 +9,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
-# shellcheck source=tests/wine/wine_desktop.sh
-. tests/wine/wine_desktop.sh
+# shellcheck source=tests/support/wine_desktop.sh
+. tests/support/wine_desktop.sh
+# shellcheck source=tests/support/stop_program.sh
+. tests/support/stop_program.sh
 program=$(realpath -m "${1:-build-windows/bin/Quorrin.exe}")
 picture=docs/windows-main-window.png
 [ -f "$program" ] || { echo "$program is missing: cmake --build --preset windows --target Quorrin" >&2; exit 1; }
@@ -27,7 +29,7 @@ export QUORRIN_WINEPREFIX=$work/prefix
 wine() { local seconds=$1; shift; timeout "$seconds" scripts/wine.sh "$@" </dev/null; }
 pid=
 cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  stop_program "$pid"
   wine 60 --server stop || true
   rm -rf "$work"
 }

@@ -20,7 +20,8 @@ cmake --preset windows-i686
 timeout 1800 cmake --build --preset windows-i686
 
 # The downloads as users get them: the setup program for the current user and
-# for all users, and the zip unpacked into a read-only folder, each in Wine
-# prefixes of the test's own (it makes its own virtual display).
+# for all users, updates included, and the zip unpacked into a read-only
+# folder, each in Wine prefixes of the test's own (it makes its own virtual
+# display).
 scripts/package-windows.sh
-timeout 600 tests/wine/installer_test.sh build-windows
+timeout 900 tests/package/windows_setup_test.sh build-windows

@@ -20,8 +20,18 @@
 ; Exit status of a silent install: 0 done; 2 failed, or Quorrin was running
 ; from the folder being updated (nothing replaced); 740 as above.
 ;
-; The uninstaller removes what the setup added, from the kind of install it
-; belongs to. When Quorrin is running it asks for it to be closed first; what
+; One install of each kind: an update into another folder (/D=, or the
+; folder page) first removes the copy in the old folder with that copy's own
+; uninstaller, and then installs into the new one.
+;
+; "Quorrin is running" means that Quorrin.exe or linkpage.exe runs from the
+; folder being replaced or removed; a copy run from anywhere else (the zip,
+; say) is none of the setup's business.
+;
+; The uninstaller removes the files of its own folder, and of the entries
+; only those that point into it: the shortcuts, the .txt verb and the
+; uninstall entry of another install, even one in another folder, stay. When
+; Quorrin is running it asks for it to be closed first; what
 ; still cannot be deleted is deleted when Windows restarts (when that can be
 ; arranged), the uninstall entry stays until then, and the user is told so.
 ; Run silently as  uninstall.exe /S _?=FOLDER  (which waits for it), its exit
@@ -31,10 +41,11 @@
 ; Built by scripts/package-windows.sh, which defines:
 ;   SOURCE_DIR  the folder holding Quorrin.exe and linkpage.exe
 ;   VERSION     four numbers, as in CMakeLists.txt
+;   COPYRIGHT   the copyright line of the programs' details
 ;   OUTFILE     the setup program to write
 
-!ifndef SOURCE_DIR | VERSION | OUTFILE
-  !error "Define SOURCE_DIR, VERSION and OUTFILE (makensis -DNAME=VALUE)"
+!ifndef SOURCE_DIR | VERSION | COPYRIGHT | OUTFILE
+  !error "Define SOURCE_DIR, VERSION, COPYRIGHT and OUTFILE (makensis -DNAME=VALUE)"
 !endif
 
 Unicode true
@@ -50,9 +61,6 @@ RequestExecutionLevel user
 !define VERB_PARENT "Software\Classes\SystemFileAssociations\.txt\shell"
 !define VERB_KEY "${VERB_PARENT}\Quorrin"
 !define VERB_CAPTION "用 Quorrin 做成网页"
-; Quorrin.exe's main window is a dialog with this caption.
-!define WINDOW_CLASS "#32770"
-!define WINDOW_CAPTION "Quorrin    Brelvo03-05-03"
 !define HKEY_CURRENT_USER 0x80000001
 !define HKEY_LOCAL_MACHINE 0x80000002
 !define ERROR_ELEVATION_REQUIRED 740
@@ -76,6 +84,12 @@ Var ModeGiven
 Var DirGiven
 Var UserDir
 Var MachineDir
+; The folder of the install of the chosen kind that is there already, or "".
+Var InstalledDir
+; The folder whose programs must not be running (IsQuorrinRunning).
+Var CheckedFolder
+; 1 when the uninstall entry names this uninstaller's folder.
+Var OwnsEntry
 Var RadioCurrentUser
 Var RadioAllUsers
 Var UninstallInPlace
@@ -127,10 +141,12 @@ LangString ElevationRefused ${LANG_ENGLISH} "Installing for all users needs admi
 LangString ElevationRefused ${LANG_SIMPCHINESE} "为所有用户安装需要管理员权限，而 Windows 未能以管理员权限启动安装程序。$\r$\n$\r$\n请选择只为自己安装，或者再试一次。"
 LangString UnElevationRefused ${LANG_ENGLISH} "$(^NameDA) was installed for all users: removing it needs administrator rights, and Windows did not start the uninstaller with them."
 LangString UnElevationRefused ${LANG_SIMPCHINESE} "$(^NameDA) 是为所有用户安装的，卸载它需要管理员权限，而 Windows 未能以管理员权限启动卸载程序。"
-LangString QuorrinRunning ${LANG_ENGLISH} "$(^NameDA) is running. Please close it, then press Retry.$\r$\n$\r$\nCancel stops here and changes nothing."
-LangString QuorrinRunning ${LANG_SIMPCHINESE} "$(^NameDA) 正在运行。请先关闭它，然后按“重试”。$\r$\n$\r$\n按“取消”则就此停止，不做任何改动。"
-LangString QuorrinRunningSilent ${LANG_ENGLISH} "$(^NameDA) is running from $INSTDIR: nothing was replaced."
-LangString QuorrinRunningSilent ${LANG_SIMPCHINESE} "$(^NameDA) 正在从 $INSTDIR 运行，没有替换任何文件。"
+LangString QuorrinRunning ${LANG_ENGLISH} "$(^NameDA) is running from $CheckedFolder. Please close it, then press Retry.$\r$\n$\r$\nCancel stops here and changes nothing."
+LangString QuorrinRunning ${LANG_SIMPCHINESE} "$(^NameDA) 正在从 $CheckedFolder 运行。请先关闭它，然后按“重试”。$\r$\n$\r$\n按“取消”则就此停止，不做任何改动。"
+LangString QuorrinRunningSilent ${LANG_ENGLISH} "$(^NameDA) is running from $CheckedFolder: nothing was replaced."
+LangString QuorrinRunningSilent ${LANG_SIMPCHINESE} "$(^NameDA) 正在从 $CheckedFolder 运行，没有替换任何文件。"
+LangString OldCopyLeft ${LANG_ENGLISH} "The copy of $(^NameDA) in $InstalledDir could not be removed: nothing was installed in $INSTDIR."
+LangString OldCopyLeft ${LANG_SIMPCHINESE} "无法卸载 $InstalledDir 中的 $(^NameDA)，没有在 $INSTDIR 中安装任何文件。"
 LangString LeftForRestartTitle ${LANG_ENGLISH} "Restart Needed"
 LangString LeftForRestartTitle ${LANG_SIMPCHINESE} "需要重新启动"
 LangString LeftForRestart ${LANG_ENGLISH} "Some of $(^NameDA)'s files are in use and could not be removed now. Windows removes them, and the folder $INSTDIR, when it restarts; until then $(^NameDA) stays in the list of installed programs."
@@ -147,33 +163,69 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "Brelvo"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "Quorrin Setup"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright (C) 2026 Quorrin developers"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductName" "Quorrin"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "CompanyName" "Brelvo"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileDescription" "Quorrin 安装程序"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "Copyright (C) 2026 Quorrin developers"
+VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "${COPYRIGHT}"
 
 ; Whether Quorrin runs, and asking for it to be closed: inserted twice, as
 ; the installer and the uninstaller cannot call each other's functions.
-; $0 = 1 when Quorrin.exe's main window is open, or a program in $INSTDIR
-; cannot be opened for writing.
+; $0 = 1 when a process runs Quorrin.exe or linkpage.exe from $CheckedFolder,
+; or one of the two there cannot be opened for writing (as Windows keeps a
+; running program, whoever runs it).
 !macro QUORRIN_RUNNING_CHECK un
   Function ${un}IsQuorrinRunning
     Push $1
+    Push $2
+    Push $3
+    Push $4
+    Push $5
+    Push $6
     StrCpy $0 0
-    FindWindow $1 "${WINDOW_CLASS}" "${WINDOW_CAPTION}"
-    ${If} $1 <> 0
-      StrCpy $0 1
-    ${Else}
-      Push "$INSTDIR\Quorrin.exe"
-      Call ${un}IsInUse
-      ${IfNot} $0 = 1
-        Push "$INSTDIR\linkpage.exe"
-        Call ${un}IsInUse
-      ${EndIf}
+    ; Every process's program, by its full path. Room for 4096 processes.
+    System::Alloc 16384
+    Pop $1
+    System::Call 'kernel32::K32EnumProcesses(p r1, i 16384, *i .r2) i .r3'
+    ${If} $3 <> 0
+      ; The bytes filled, four to a process id: the last one's index.
+      IntOp $2 $2 / 4
+      IntOp $2 $2 - 1
+      ${For} $3 0 $2
+        IntOp $4 $3 * 4
+        IntPtrOp $4 $1 + $4
+        System::Call '*$4(i .r4)'
+        ; PROCESS_QUERY_LIMITED_INFORMATION
+        System::Call 'kernel32::OpenProcess(i 0x1000, i 0, i r4) p .r5'
+        ${If} $5 P<> 0
+          StrCpy $6 ${NSIS_MAX_STRLEN}
+          System::Call 'kernel32::QueryFullProcessImageNameW(p r5, i 0, w .r4, *i r6) i .r6'
+          System::Call 'kernel32::CloseHandle(p r5)'
+          ${If} $6 <> 0
+            ${If} $4 == "$CheckedFolder\Quorrin.exe"
+            ${OrIf} $4 == "$CheckedFolder\linkpage.exe"
+              StrCpy $0 1
+            ${EndIf}
+          ${EndIf}
+        ${EndIf}
+      ${Next}
     ${EndIf}
+    System::Free $1
+    ${If} $0 = 0
+      Push "$CheckedFolder\Quorrin.exe"
+      Call ${un}IsInUse
+    ${EndIf}
+    ${If} $0 = 0
+      Push "$CheckedFolder\linkpage.exe"
+      Call ${un}IsInUse
+    ${EndIf}
+    Pop $6
+    Pop $5
+    Pop $4
+    Pop $3
+    Pop $2
     Pop $1
   FunctionEnd
 
@@ -195,9 +247,9 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "Copyright (C) 2026 Q
     Pop $1
   FunctionEnd
 
-  ; Asks for Quorrin to be closed for as long as it runs and the user presses
-  ; Retry. $0 = 1 when it still runs: the user cancelled, or a silent run,
-  ; which cannot ask.
+  ; Asks for Quorrin to be closed for as long as it runs from $CheckedFolder
+  ; and the user presses Retry. $0 = 1 when it still runs: the user
+  ; cancelled, or a silent run, which cannot ask.
   Function ${un}AskToCloseQuorrin
     retry:
       Call ${un}IsQuorrinRunning
@@ -217,8 +269,9 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "Copyright (C) 2026 Q
 !insertmacro QUORRIN_RUNNING_CHECK ""
 !insertmacro QUORRIN_RUNNING_CHECK "un."
 
-; Sets the shell folders and SHCTX for the install kind in $AllUsers, and
-; $INSTDIR to the kind's folder unless /D= named one.
+; Sets the shell folders and SHCTX for the install kind in $AllUsers,
+; $INSTDIR to the kind's folder unless /D= named one, and $InstalledDir to
+; the folder of the kind's install already there.
 Function UseInstallMode
   ${If} $AllUsers = 1
     SetShellVarContext all
@@ -230,6 +283,50 @@ Function UseInstallMode
   ${If} $DirGiven = 0
     StrCpy $INSTDIR $0
   ${EndIf}
+  ReadRegStr $InstalledDir SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+FunctionEnd
+
+; Asks for Quorrin to be closed where the install replaces it: in $INSTDIR,
+; and in the folder of the install already there, which an install into
+; another folder removes. $0 = 1 when it still runs in one of them, which is
+; then $CheckedFolder.
+Function AskToCloseReplacedCopies
+  StrCpy $CheckedFolder $INSTDIR
+  Call AskToCloseQuorrin
+  ${If} $0 = 0
+  ${AndIf} $InstalledDir != ""
+  ${AndIf} $InstalledDir != $INSTDIR
+    StrCpy $CheckedFolder $InstalledDir
+    Call AskToCloseQuorrin
+  ${EndIf}
+FunctionEnd
+
+; Removes the install in $InstalledDir, another folder than $INSTDIR, with
+; its own uninstaller, run where it is and waited for; a copy without one
+; loses its programs. $0 = 1 when any of them is left.
+Function RemoveInstalledCopy
+  Push $1
+  ${If} ${FileExists} "$InstalledDir\uninstall.exe"
+    ClearErrors
+    ; "_?=" comes last, and unquoted whatever the folder's name.
+    ExecWait '"$InstalledDir\uninstall.exe" /S _?=$InstalledDir' $1
+    ${If} ${Errors}
+      DetailPrint "$InstalledDir\uninstall.exe did not run"
+    ${Else}
+      DetailPrint "$InstalledDir\uninstall.exe: exit status $1"
+    ${EndIf}
+    ; Run in place, the uninstaller leaves itself to its caller.
+    Delete "$InstalledDir\uninstall.exe"
+  ${EndIf}
+  Delete "$InstalledDir\Quorrin.exe"
+  Delete "$InstalledDir\linkpage.exe"
+  RMDir "$InstalledDir"
+  StrCpy $0 0
+  ${If} ${FileExists} "$InstalledDir\Quorrin.exe"
+  ${OrIf} ${FileExists} "$InstalledDir\linkpage.exe"
+    StrCpy $0 1
+  ${EndIf}
+  Pop $1
 FunctionEnd
 
 Function .onInit
@@ -373,7 +470,7 @@ Function InstallModePageLeave
 FunctionEnd
 
 Function DirectoryPageLeave
-  Call AskToCloseQuorrin
+  Call AskToCloseReplacedCopies
   ${If} $0 = 1
     Abort
   ${EndIf}
@@ -381,11 +478,24 @@ FunctionEnd
 
 Section
   ; An update replaces the programs: not while they run.
-  Call AskToCloseQuorrin
+  Call AskToCloseReplacedCopies
   ${If} $0 = 1
     DetailPrint "$(QuorrinRunningSilent)"
     SetErrorLevel 2
     Abort
+  ${EndIf}
+  ; Into another folder: the old copy goes first, with its entries, so that
+  ; no copy is left that nothing lists, and no uninstaller that takes the
+  ; entries of this one.
+  ${If} $InstalledDir != ""
+  ${AndIf} $InstalledDir != $INSTDIR
+    Call RemoveInstalledCopy
+    ${If} $0 = 1
+      DetailPrint "$(OldCopyLeft)"
+      MessageBox MB_OK|MB_ICONSTOP "$(OldCopyLeft)" /SD IDOK
+      SetErrorLevel 2
+      Abort
+    ${EndIf}
   ${EndIf}
 
   SetOutPath "$INSTDIR"
@@ -418,18 +528,23 @@ SectionEnd
 
 Function un.onInit
   ; An install for all users is the one whose entry under HKLM names this
-  ; folder; any other is the current user's.
+  ; folder; any other is the current user's. A folder that no entry names
+  ; (a copy left by an older setup) owns nothing but its files.
   StrCpy $AllUsers 0
+  StrCpy $OwnsEntry 0
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 != ""
   ${AndIf} $0 == $INSTDIR
     StrCpy $AllUsers 1
+    StrCpy $OwnsEntry 1
   ${EndIf}
   ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 != ""
   ${AndIf} $0 == $INSTDIR
     StrCpy $AllUsers 0
+    StrCpy $OwnsEntry 1
   ${EndIf}
+  StrCpy $CheckedFolder $INSTDIR
   ${If} $AllUsers = 1
     SetShellVarContext all
   ${Else}
@@ -469,6 +584,50 @@ Function un.ConfirmPageLeave
   ${EndIf}
 FunctionEnd
 
+; Pops a shortcut's path; $0 = the program it starts, or "" when it cannot
+; be read.
+Function un.ShortcutTarget
+  Exch $1
+  Push $2
+  Push $3
+  Push $4
+  StrCpy $0 ""
+  ; A ShellLink object (IShellLinkW) loaded through its IPersistFile.
+  System::Call 'ole32::CoInitialize(p 0) i'
+  System::Call 'ole32::CoCreateInstance(g "{00021401-0000-0000-C000-000000000046}", p 0, i 1, g "{000214F9-0000-0000-C000-000000000046}", *p .r2) i .r3'
+  ${If} $3 = 0
+    System::Call '$2->0(g "{0000010b-0000-0000-C000-000000000046}", *p .r4) i .r3'
+    ${If} $3 = 0
+      ; IPersistFile::Load, then the target's item list (IShellLinkW::GetIDList)
+      ; as a path: the whole name, where GetPath may give it in the ANSI code
+      ; page only.
+      System::Call '$4->5(w r1, i 0) i .r3'
+      ${If} $3 = 0
+        System::Call '$2->4(*p .r3) i'
+        ${If} $3 P<> 0
+          System::Call 'shell32::SHGetPathFromIDListW(p r3, w .r0) i'
+          System::Call 'ole32::CoTaskMemFree(p r3)'
+        ${EndIf}
+      ${EndIf}
+      System::Call '$4->2()'
+    ${EndIf}
+    System::Call '$2->2()'
+  ${EndIf}
+  Pop $4
+  Pop $3
+  Pop $2
+  Pop $1
+FunctionEnd
+
+; Deletes a shortcut when it starts this install's Quorrin.exe.
+!macro DELETE_OUR_SHORTCUT path
+  Push "${path}"
+  Call un.ShortcutTarget
+  ${If} $0 == "$INSTDIR\Quorrin.exe"
+    Delete "${path}"
+  ${EndIf}
+!macroend
+
 ; Deletes a key of ours' parent when nothing else is in it.
 !macro DELETE_EMPTY_KEY key
   ${If} $AllUsers = 1
@@ -497,9 +656,14 @@ Section "Uninstall"
   ; the question): whatever can go now goes, the rest when Windows restarts.
   ; (Language strings take the chosen language only after un.onInit.)
   StrCpy $UnFinishText "$(MUI_UNTEXT_FINISH_INFO_TEXT)"
-  Delete "$SMPROGRAMS\Quorrin.lnk"
-  Delete "$SENDTO\Quorrin.lnk"
-  DeleteRegKey SHCTX "${VERB_KEY}"
+  ; Only what points into this folder: another install's stays.
+  !insertmacro DELETE_OUR_SHORTCUT "$SMPROGRAMS\Quorrin.lnk"
+  !insertmacro DELETE_OUR_SHORTCUT "$SENDTO\Quorrin.lnk"
+  ReadRegStr $0 SHCTX "${VERB_KEY}\command" ""
+  StrCpy $1 '"$INSTDIR\Quorrin.exe" "%1"'
+  ${If} $0 == $1
+    DeleteRegKey SHCTX "${VERB_KEY}"
+  ${EndIf}
   ; These may have been made for the verb alone.
   !insertmacro DELETE_EMPTY_KEY "${VERB_PARENT}"
   !insertmacro DELETE_EMPTY_KEY "Software\Classes\SystemFileAssociations\.txt"
@@ -515,9 +679,11 @@ Section "Uninstall"
     ${EndIf}
     ; Only when empty: whatever a user put there stays.
     RMDir "$INSTDIR"
-    DeleteRegKey SHCTX "${UNINSTALL_KEY}"
-    ${If} $AllUsers = 0
-      !insertmacro DELETE_EMPTY_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+    ${If} $OwnsEntry = 1
+      DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+      ${If} $AllUsers = 0
+        !insertmacro DELETE_EMPTY_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+      ${EndIf}
     ${EndIf}
     Return
   ${EndIf}

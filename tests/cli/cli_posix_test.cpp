@@ -11,9 +11,21 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "cli_test_support.h"
 #include "test_files.h"
+
+// A wide (Chinese) character takes two columns of a terminal, any other one.
+std::size_t ColumnsOf(std::string_view writtenLine) {
+  std::size_t columns = 0;
+  for (std::size_t at = 0; at < writtenLine.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(writtenLine[at]);
+    if ((byte & 0xC0) == 0x80) continue;  // within a character
+    columns += byte >= 0xE3 ? 2 : 1;      // U+3000 on: the CJK characters the help uses
+  }
+  return columns;
+}
 
 namespace {
 

@@ -22,6 +22,7 @@ using testsupport::ProcessResult;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::WriteBytes;
+using testsupport::WrittenForAPerson;
 
 TEST(LinkpageProgram, GoldenPagesToAFileAndToStandardOutput) {
   for (const auto& golden : testsupport::GoldenPages()) {
@@ -114,7 +115,7 @@ TEST(LinkpageProgram, FileFailuresExitWithOneAndOneLineNamingTheFile) {
   for (const auto& c : cases) {
     const ProcessResult result = Linkpage(c.args);
     EXPECT_EQ(result.exitCode, 1) << c.name;
-    EXPECT_EQ(result.err, c.message) << c.name;
+    EXPECT_EQ(result.err, WrittenForAPerson(c.message)) << c.name;
   }
   EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\n");
 }
@@ -199,14 +200,44 @@ TEST(LinkpageProgram, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help.err, "");
   const ProcessResult version = Linkpage({"--version"});
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out, "linkpage " QUORRIN_VERSION "\n");
+  EXPECT_EQ(version.out, WrittenForAPerson("linkpage " QUORRIN_VERSION "\n"));
+}
+
+// Read in an 80-column terminal or console, no line wraps by itself; long
+// descriptions are wrapped at spaces instead.
+TEST(LinkpageProgram, EveryHelpLineFitsEightyColumns) {
+  const ProcessResult help = Linkpage({"--help"});
+  ASSERT_EQ(help.exitCode, 0) << help.err;
+  const std::string lineEnd = WrittenForAPerson("\n");
+  std::size_t lines = 0;
+  for (std::size_t start = 0, end = 0; start < help.out.size(); start = end + lineEnd.size(), ++lines) {
+    end = help.out.find(lineEnd, start);
+    ASSERT_NE(end, std::string::npos) << "the help does not end with a line end:\n" << help.out;
+    const std::string line = help.out.substr(start, end - start);
+    EXPECT_EQ(line.find('\n'), std::string::npos) << "a line end other than the system's: " << line;
+    EXPECT_LT(ColumnsOf(line), 80U) << line;
+  }
+  EXPECT_GT(lines, 20U);
+}
+
+// Text wrapped over several lines, as one line: every run of spaces and line
+// ends becomes one space.
+std::string Unwrapped(const std::string& text) {
+  std::string line;
+  for (const char c : text) {
+    const bool space = c == ' ' || c == '\r' || c == '\n';
+    if (space && (line.empty() || line.back() == ' ')) continue;
+    line += space ? ' ' : c;
+  }
+  return line;
 }
 
 // Each default --help states is one the page gets with no options: given
 // back as options, they write the very page of no options.
 TEST(LinkpageProgram, HelpStatesTheDefaultsOfAPageWithNoOptions) {
-  const ProcessResult help = Linkpage({"--help"});
-  ASSERT_EQ(help.exitCode, 0) << help.err;
+  const ProcessResult result = Linkpage({"--help"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::string help = Unwrapped(result.out);
   const struct {
     const char* option;
     const char* value;
@@ -221,11 +252,11 @@ TEST(LinkpageProgram, HelpStatesTheDefaultsOfAPageWithNoOptions) {
   };
   std::vector<std::string> given;
   for (const auto& d : defaults) {
-    // An option's entry runs to the next line that starts an option.
-    const std::size_t start = help.out.find(std::string("\n  ") + d.option + " ");
-    ASSERT_NE(start, std::string::npos) << d.option << " in\n" << help.out;
-    const std::string entry = help.out.substr(start, help.out.find("\n  -", start + 1) - start);
-    EXPECT_NE(entry.find(d.stated), std::string::npos) << entry;
+    // An option's entry runs to the next option.
+    const std::size_t start = help.find(std::string(" ") + d.option + " ");
+    ASSERT_NE(start, std::string::npos) << d.option << " in\n" << result.out;
+    const std::string entry = help.substr(start, help.find(" -", start + 1) - start);
+    EXPECT_NE(entry.find(WrittenForAPerson(d.stated)), std::string::npos) << entry;
     given.insert(given.end(), {d.option, d.value});
   }
   given.push_back(DataPath("ab.txt").string());

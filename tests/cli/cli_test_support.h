@@ -1,7 +1,9 @@
 // Runs the built linkpage program with the given arguments.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "run_process.h"
@@ -18,3 +20,8 @@ inline std::string LongerThanAPipeHolds() {
   for (int i = 0; i < 20000; ++i) list += "http://example.com/page/" + std::to_string(i) + "\n";
   return list;
 }
+
+// The columns one line of text for a person, as linkpage writes it
+// (testsupport::WrittenForAPerson), takes on the system's terminal or
+// console. Defined in cli_posix_test.cpp and cli_win_test.cpp.
+std::size_t ColumnsOf(std::string_view writtenLine);

@@ -5,15 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "cli_test_support.h"
 #include "platform_files.h"
 #include "test_files.h"
 #include "wide_text_win.h"
 
+// In a console's code page a double-byte character takes two columns, as
+// many as its bytes.
+std::size_t ColumnsOf(std::string_view writtenLine) { return writtenLine.size(); }
+
 namespace {
 
 using testsupport::ProcessResult;
+using testsupport::WrittenForAPerson;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::WriteBytes;
@@ -78,7 +84,7 @@ TEST(LinkpageProgram, AppendingToItsOwnSourceIsRefusedRatherThanEndless) {
   ::CloseHandle(append);
   const DWORD status = linkpage.Wait();
   EXPECT_EQ(status, 1U);
-  EXPECT_EQ(ReadBytes(dir / "stderr"), "linkpage: standard output: Output file is the source file\n");
+  EXPECT_EQ(ReadBytes(dir / "stderr"), WrittenForAPerson("linkpage: standard output: Output file is the source file\n"));
   EXPECT_EQ(ReadBytes(list), "a\n");
 }
 
@@ -98,7 +104,7 @@ TEST(LinkpageProgram, AReaderThatLeavesEarlyIsAFailureNotACrash) {
   EXPECT_TRUE(::ReadFile(readEnd, head, sizeof head, &got, nullptr));
   ::CloseHandle(readEnd);
   EXPECT_EQ(linkpage.Wait(), 1U);
-  EXPECT_EQ(ReadBytes(dir / "stderr"), "linkpage: standard output: Broken pipe\n");
+  EXPECT_EQ(ReadBytes(dir / "stderr"), WrittenForAPerson("linkpage: standard output: Broken pipe\n"));
 }
 
 TEST(LinkpageProgram, RefusesItsOwnListUnderWindowsSpellings) {
@@ -107,7 +113,7 @@ TEST(LinkpageProgram, RefusesItsOwnListUnderWindowsSpellings) {
   for (const std::string& output : testsupport::OtherNamesOf(dir, "list.txt")) {
     const ProcessResult result = Linkpage({(dir / "list.txt").string(), "-o", output});
     EXPECT_EQ(result.exitCode, 1) << output;
-    EXPECT_EQ(result.err, "linkpage: " + output + ": Output file is the source file\n");
+    EXPECT_EQ(result.err, WrittenForAPerson("linkpage: " + output + ": Output file is the source file\n"));
   }
   EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\n");
 }

@@ -23,45 +23,44 @@ if [ -z "${QUORRIN_KEYBOARD_DISPLAY:-}" ]; then
 fi
 
 fail() { echo "keyboard_test: $*" >&2; exit 1; }
+top=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=tests/support/x_desktop.sh
-. "$(dirname "$0")/../support/x_desktop.sh"
+. "$top/tests/support/x_desktop.sh"
+# shellcheck source=tests/support/main_window.sh
+. "$top/tests/support/main_window.sh"
+# shellcheck source=tests/support/recording_opener.sh
+. "$top/tests/support/recording_opener.sh"
+# shellcheck source=tests/support/stop_program.sh
+. "$top/tests/support/stop_program.sh"
 # xdotool reads the text it types in the locale's encoding.
 export LC_ALL=C.UTF-8
 
 work=$(mktemp -d /tmp/quorrin-keyboard.XXXXXX)
 pid=
 stop() {
-  if [ -n "$pid" ]; then
-    kill "$pid" 2>/dev/null || true
-    timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
-    pid=
-  fi
+  stop_program "$pid"
+  pid=
 }
 trap 'stop; rm -rf "$work"' EXIT
 
 # Typed names are ASCII: xdotool types a character that is on no key through
 # a key it maps for that one press, which a busy program can read after the
 # mapping is gone. The name given on the command line is Chinese.
-mkdir -p "$work/bin" "$work/links a" "$work/链接 甲"
-cat > "$work/bin/xdg-open" <<SCRIPT
-#!/bin/sh
-printf '%s\n' "\$@" > "$work/opened.part" && mv "$work/opened.part" "$work/opened"
-SCRIPT
-chmod +x "$work/bin/xdg-open"
+mkdir -p "$work/links a" "$work/链接 甲"
+make_recording_opener "$work"
 typed_list="$work/links a/list.txt"
 list="$work/链接 甲/地址.txt"
 printf '%s\n' 'http://www.example.com/' 'mailto:someone@example.com' 'ftp://ftp.example.com/文件' > "$list"
 cp "$list" "$typed_list"
 
-caption="Quorrin    Brelvo03-05-03"
 # Starts the window with ARGS and gives it the keyboard focus; sets $window.
 start() {
   rm -f "$work/opened"
   PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" "$quorrin" "$@" \
     </dev/null >"$work/quorrin.log" 2>&1 &
   pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1) || true
-  [ -n "$window" ] || fail "no window captioned \"$caption\" within 30 s: $(cat "$work/quorrin.log")"
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$main_caption\$" 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] || fail "no window captioned \"$main_caption\" within 30 s: $(cat "$work/quorrin.log")"
   # No window manager here to give it the focus.
   xdotool windowfocus --sync "$window"
 }

@@ -9,13 +9,16 @@ if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null \
   echo "skipped: needs xvfb-run, xdotool and xwininfo (scripts/setup.sh test installs them)"
   exit 77
 fi
+top=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/support/main_window.sh
+. "$top/tests/support/main_window.sh"
 
 exec xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
-  program=$1
-  caption="Quorrin    Brelvo03-05-03"
+  program=$1 caption=$2 width=$3 height=$4
+  . "$5"
   QT_QPA_PLATFORM=xcb "$program" &
   pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
+  trap "stop_program $pid" EXIT
   window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1)
   if [ -z "$window" ]; then
     echo "no window captioned \"$caption\" appeared"
@@ -24,8 +27,8 @@ exec xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
   name=$(xdotool getwindowname "$window")
   [ "$name" = "$caption" ] || { echo "caption is \"$name\""; exit 1; }
   info=$(xwininfo -id "$window")
-  echo "$info" | grep -q "Width: 352\$" || { echo "$info"; echo "width is not 352"; exit 1; }
-  echo "$info" | grep -q "Height: 124\$" || { echo "$info"; echo "height is not 124"; exit 1; }
+  echo "$info" | grep -q "Width: $width\$" || { echo "$info"; echo "width is not $width"; exit 1; }
+  echo "$info" | grep -q "Height: $height\$" || { echo "$info"; echo "height is not $height"; exit 1; }
   kill -0 "$pid" || { echo "the program ended by itself"; exit 1; }
-  echo "window \"$name\" is shown, 352 by 124"
-' smoke "$program"
+  echo "window \"$name\" is shown, $width by $height"
+' smoke "$program" "$main_caption" "$main_width" "$main_height" "$top/tests/support/stop_program.sh"

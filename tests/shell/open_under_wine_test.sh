@@ -9,14 +9,11 @@
 set -eu
 program=$1
 wine=$2
+# shellcheck source=tests/support/recording_opener.sh
+. "$(dirname "$0")/../support/recording_opener.sh"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-mkdir "$dir/bin"
-cat > "$dir/bin/xdg-open" <<SCRIPT
-#!/bin/sh
-printf '%s\n' "\$@" > "$dir/opened.part" && mv "$dir/opened.part" "$dir/opened"
-SCRIPT
-chmod +x "$dir/bin/xdg-open"
+make_recording_opener "$dir"
 printf 'http://www.example.com/\n' > "$dir/list.txt"
 
 PATH="$dir/bin:$PATH" timeout 120 "$wine" "$program" --open "Z:$dir/list.txt" -o "Z:$dir/链接 1.html" </dev/null

@@ -32,7 +32,8 @@ TEST(CommandLineOpen, NeedsThePageInAFile) {
       testsupport::RunProcess({LINKPAGE_PROGRAM, "--open", "-"}, "a\n");
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "linkpage: --open needs the page in a file: give --output FILE\n");
+  EXPECT_EQ(result.err,
+            testsupport::WrittenForAPerson("linkpage: --open needs the page in a file: give --output FILE\n"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testsupport {
@@ -16,5 +17,10 @@ struct ProcessResult {
 // Runs argv[0] (searched in PATH when it has no slash) with `input` as
 // standard input; standard output and error are collected.
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& input = {});
+
+// Text for a person (help, version, messages) as our command line writes it
+// to a file or a pipe: on Linux as it is; on Windows in the console's code
+// page (the OEM code page when there is no console), with CR LF line ends.
+std::string WrittenForAPerson(std::string_view utf8);
 
 }  // namespace testsupport

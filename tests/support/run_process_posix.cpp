@@ -49,4 +49,6 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
   return result;
 }
 
+std::string WrittenForAPerson(std::string_view utf8) { return std::string(utf8); }
+
 }  // namespace testsupport

@@ -89,4 +89,21 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
   return result;
 }
 
+std::string WrittenForAPerson(std::string_view utf8) {
+  std::wstring text;
+  for (const wchar_t c : linkpage::WideFromUtf8(utf8)) {
+    if (c == L'\n') text += L'\r';
+    text += c;
+  }
+  UINT codePage = ::GetConsoleOutputCP();
+  if (codePage == 0) codePage = ::GetOEMCP();
+  const int size = static_cast<int>(text.size());
+  std::string bytes(
+      static_cast<std::size_t>(::WideCharToMultiByte(codePage, 0, text.data(), size, nullptr, 0, nullptr, nullptr)),
+      '\0');
+  ::WideCharToMultiByte(codePage, 0, text.data(), size, bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                        nullptr);
+  return bytes;
+}
+
 }  // namespace testsupport

@@ -1,43 +1,36 @@
-# Sourced by the scripts that drive Quorrin.exe under Wine on an X display
-# with xdotool: a Chinese locale, the main window and typing into it; waiting
-# and the windows a program shows come from tests/support/x_desktop.sh.
-# Needs bash.
+# Sourced, with $top set to the project's folder, by the scripts that drive
+# Quorrin.exe under Wine on an X display with xdotool: the main window and
+# typing into it. With it come waiting and the windows a program shows
+# (x_desktop.sh), the main window's caption and size (main_window.sh), and
+# the Chinese locale (chinese_locale.sh). Needs bash.
 
 # shellcheck source=tests/support/x_desktop.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../support/x_desktop.sh"
-
-# xdotool types Chinese, and finds windows by Chinese names, only in a UTF-8
-# Chinese locale: makes one in FOLDER when the system has none, and sets
-# LC_ALL (and LOCPATH) for the programs started from now on. False, with
-# localedef's words in $locale_error, when it cannot be made.
-use_chinese_locale() {
-  locale_error=
-  if ! locale -a 2>/dev/null | grep -qix 'zh_CN\.utf-\?8'; then
-    locale_error=$(localedef -i zh_CN -f UTF-8 "$1/zh_CN.UTF-8" 2>&1) || true
-    export LOCPATH=$1
-  fi
-  [ "$(LC_ALL=zh_CN.UTF-8 locale charmap 2>/dev/null)" = UTF-8 ] || return 1
-  # This shell cannot load a locale from a LOCPATH it did not start with (and
-  # needs none); the programs it starts can.
-  export LC_ALL=zh_CN.UTF-8 2>/dev/null
-}
+. "$top/tests/support/x_desktop.sh"
+# shellcheck source=tests/support/chinese_locale.sh
+. "$top/tests/support/chinese_locale.sh"
+# shellcheck source=tests/support/main_window.sh
+. "$top/tests/support/main_window.sh"
 
 # Waits for the main window and sets $window, and $border and $top_edge: with
 # no window manager Wine draws the frame into the X window itself, a border on
-# three sides and the caption above the 352 by 124 client area.
+# three sides and the caption above the client area.
 find_main_window() {
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorrin    Brelvo03-05-03$' 2>/dev/null | head -n 1) || true
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$main_caption\$" 2>/dev/null | head -n 1) || true
   [ -n "$window" ] || return 1
   wait_for 10 window_has_focus || return 1
   local geometry width height
   geometry=$(xwininfo -id "$window")
   width=$(sed -n 's/^ *Width: //p' <<<"$geometry")
   height=$(sed -n 's/^ *Height: //p' <<<"$geometry")
-  border=$(((width - 352) / 2))
-  top_edge=$((height - 124 - border))
+  border=$(((width - main_width) / 2))
+  top_edge=$((height - main_height - border))
   [ "$border" -ge 0 ] && [ "$top_edge" -ge 0 ]
 }
 window_has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$window" ]; }
+# True when no main window is shown. A program that has just ended can leave
+# its window on the display for a moment, where the next program's would be
+# looked for.
+no_main_window() { ! xdotool search --onlyvisible --name "^$main_caption\$" >/dev/null 2>&1; }
 
 # Clicks at a point of the main window's client area, in the resource
 # script's pixels.

@@ -11,13 +11,19 @@
 #  - uninstalling while Quorrin.exe runs takes everything away, or keeps the
 #    uninstall entry, exits non-zero and leaves the rest for the restart; once
 #    the window is closed, uninstalling again takes everything away;
+#  - an update while Quorrin.exe runs from the install folder replaces
+#    nothing and exits 2; one while a copy runs from elsewhere goes ahead;
+#  - an update into another folder (/D=, a Chinese name with a space) leaves
+#    nothing in the old folder, and the new install whole; a copy of the old
+#    install left behind (as older setups left it) uninstalls only itself,
+#    and the new install stays whole;
 #  - for all users: the same under HKLM and Program Files;
 #  - the zip: unpacked into a read-only folder, linkpage.exe writes the golden
 #    page and Quorrin.exe starts and closes, and the folder is as it was.
 # The parts that show a window run on a virtual display (xvfb-run); without
 # one they are skipped, with the reason. Every wait has a time limit.
 # Exit status: 0 when no part failed.
-# Usage: tests/wine/installer_test.sh BUILD_WINDOWS_DIR
+# Usage: tests/package/windows_setup_test.sh BUILD_WINDOWS_DIR
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_WINDOWS_DIR" >&2; exit 2; }
 build=$(cd "$1" && pwd)
@@ -25,11 +31,15 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 version=$(cat "$build/version.txt")
 setup=$build/Quorrin-$version-win64-setup.exe
 zip=$build/Quorrin-$version-win64.zip
-# shellcheck source=tests/wine/wine_desktop.sh
-. "$top/tests/wine/wine_desktop.sh"
+# shellcheck source=tests/support/wine_desktop.sh
+. "$top/tests/support/wine_desktop.sh"
+# shellcheck source=tests/support/recording_opener.sh
+. "$top/tests/support/recording_opener.sh"
+# shellcheck source=tests/support/stop_program.sh
+. "$top/tests/support/stop_program.sh"
 
-fail() { echo "installer_test: $*" >&2; exit 1; }
-skip() { echo "installer_test: skipped: $*"; exit 77; }
+fail() { echo "windows_setup_test: $*" >&2; exit 1; }
+skip() { echo "windows_setup_test: skipped: $*"; exit 77; }
 [ -f "$setup" ] || fail "$setup is missing: run scripts/package-windows.sh first"
 [ -f "$zip" ] || fail "$zip is missing: run scripts/package-windows.sh first"
 
@@ -58,6 +68,17 @@ reg_export() {
   iconv -f UTF-16 -t UTF-8 "$work/export.reg" | tr -d '\r'
 }
 windows_path() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
+# A text as a .reg file writes it: backslashes doubled.
+reg_text() { printf '%s' "${1//\\/\\\\}"; }
+# Whether the shortcut SHORTCUT starts $dir\Quorrin.exe: a shortcut holds
+# the folder it starts the program in, in UTF-16 (the folder it was made
+# for), and the program's name.
+starts_installed_quorrin() {
+  local bytes
+  bytes=$(od -An -v -tx1 "$1" | tr -d ' \n')
+  [[ $bytes == *"$(utf16_hex "$dir")"* && $bytes == *"$(utf16_hex 'Quorrin.exe')"* ]]
+}
+utf16_hex() { printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE | od -An -v -tx1 | tr -d ' \n'; }
 # C:\... of the prefix in $QUORRIN_WINEPREFIX as a Linux path.
 unix_path() { local p=${1#[Cc]:\\}; printf '%s/drive_c/%s' "$QUORRIN_WINEPREFIX" "${p//\\//}"; }
 
@@ -65,7 +86,7 @@ uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorrin'
 verb_key='Software\Classes\SystemFileAssociations\.txt\shell\Quorrin'
 session_manager='HKLM\System\CurrentControlSet\Control\Session Manager'
 
-work=$(mktemp -d /tmp/quorrin-installer-test.XXXXXX)
+work=$(mktemp -d /tmp/quorrin-windows-setup-test.XXXXXX)
 prefixes=()
 cleanup() {
   local prefix
@@ -83,7 +104,7 @@ trap cleanup EXIT
 # Wine's services running: a service started by a later call would otherwise
 # hold that call's output open.
 new_prefix() {
-  export QUORRIN_WINEPREFIX=$build/installer-test-$1
+  export QUORRIN_WINEPREFIX=$build/setup-test-$1
   prefixes+=("$QUORRIN_WINEPREFIX")
   rm -rf "$QUORRIN_WINEPREFIX"
   mkdir -p "$QUORRIN_WINEPREFIX"
@@ -131,31 +152,29 @@ check_install() {
   for file in Quorrin.exe linkpage.exe uninstall.exe; do
     [ -f "$folder/$file" ] || fail "not installed: $dir\\$file"
   done
-  shortcut="$start_menu/Quorrin.lnk"
-  [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
-  # A shortcut names its target's path.
-  grep -aq 'Quorrin\\Quorrin.exe' "$shortcut" || fail "$shortcut does not point to Quorrin.exe"
-  [ -f "$send_to/Quorrin.lnk" ] || fail "no Send To shortcut $send_to/Quorrin.lnk"
-  grep -aq 'Quorrin\\Quorrin.exe' "$send_to/Quorrin.lnk" || fail "$send_to/Quorrin.lnk does not point to Quorrin.exe"
+  for shortcut in "$start_menu/Quorrin.lnk" "$send_to/Quorrin.lnk"; do
+    [ -f "$shortcut" ] || fail "no shortcut $shortcut"
+    starts_installed_quorrin "$shortcut" || fail "$shortcut does not start $dir\\Quorrin.exe"
+  done
 
-  entry=$(reg_query "$root\\$uninstall_key") || fail "no uninstall entry $root\\$uninstall_key"
+  entry=$(reg_export "$root\\$uninstall_key") || fail "no uninstall entry $root\\$uninstall_key"
   expect_value() {
-    grep -Fxq "    $1    $2    $3" <<<"$entry" || fail "uninstall entry: expected $1 = $3, found: $(grep -F "    $1    " <<<"$entry")"
+    grep -Fxq "\"$1\"=$2" <<<"$entry" || fail "uninstall entry: expected \"$1\"=$2, found: $(grep -F "\"$1\"=" <<<"$entry")"
   }
-  expect_value DisplayName REG_SZ Quorrin
-  expect_value DisplayVersion REG_SZ "$version"
-  expect_value Publisher REG_SZ Brelvo
-  expect_value UninstallString REG_SZ "\"$dir\\uninstall.exe\""
-  expect_value QuietUninstallString REG_SZ "\"$dir\\uninstall.exe\" /S"
-  expect_value InstallLocation REG_SZ "$dir"
-  expect_value DisplayIcon REG_SZ "$dir\\Quorrin.exe,0"
-  expect_value NoModify REG_DWORD 0x1
-  expect_value NoRepair REG_DWORD 0x1
+  expect_value DisplayName '"Quorrin"'
+  expect_value DisplayVersion "\"$version\""
+  expect_value Publisher '"Brelvo"'
+  expect_value UninstallString "\"\\\"$(reg_text "$dir")\\\\uninstall.exe\\\"\""
+  expect_value QuietUninstallString "\"\\\"$(reg_text "$dir")\\\\uninstall.exe\\\" /S\""
+  expect_value InstallLocation "\"$(reg_text "$dir")\""
+  expect_value DisplayIcon "\"$(reg_text "$dir")\\\\Quorrin.exe,0\""
+  expect_value NoModify dword:00000001
+  expect_value NoRepair dword:00000001
 
-  command=$(reg_query "$root\\$verb_key\\command") || fail "no verb $root\\$verb_key"
-  grep -Fxq "    (Default)    REG_SZ    \"$dir\\Quorrin.exe\" \"%1\"" <<<"$command" \
+  entry=$(reg_export "$root\\$verb_key") || fail "no verb $root\\$verb_key"
+  command=$(sed -n '/\\command\]$/,/^$/s/^@=//p' <<<"$entry")
+  [ "$command" = "\"\\\"$(reg_text "$dir")\\\\Quorrin.exe\\\" \\\"%1\\\"\"" ] \
     || fail "the verb's command is not \"$dir\\Quorrin.exe\" \"%1\": $command"
-  entry=$(reg_export "$root\\$verb_key") || fail "reg export $root\\$verb_key failed"
   grep -Fxq '@="用 Quorrin 做成网页"' <<<"$entry" || fail "the verb's caption is not 用 Quorrin 做成网页: $entry"
   grep -Fxq "\"Icon\"=\"${dir//\\/\\\\}\\\\Quorrin.exe,0\"" <<<"$entry" || fail "the verb's icon is not $dir\\Quorrin.exe,0: $entry"
 
@@ -205,20 +224,15 @@ close_quorrin() {
   wine 30 taskkill /im Quorrin.exe >/dev/null 2>&1 || true
   timeout 30 tail --pid="$quorrin_pid" -f /dev/null || fail "Quorrin.exe did not end within 30 s of being asked to close"
   quorrin_pid=
+  wait_for 10 no_main_window || fail "the main window was still shown 10 s after Quorrin.exe ended"
 }
 # What a part leaves running is ended, without asking.
 stop_quorrin() {
   [ -n "${quorrin_pid:-}" ] || return 0
   wine 30 taskkill /f /im Quorrin.exe >/dev/null 2>&1 || true
-  kill "$quorrin_pid" 2>/dev/null || true
-  timeout 10 tail --pid="$quorrin_pid" -f /dev/null || kill -KILL "$quorrin_pid" 2>/dev/null || true
+  stop_program "$quorrin_pid"
 }
-mkdir -p "$work/bin"
-cat > "$work/bin/xdg-open" <<SCRIPT
-#!/bin/sh
-printf '%s\n' "\$@" > "$work/opened.part" && mv "$work/opened.part" "$work/opened"
-SCRIPT
-chmod +x "$work/bin/xdg-open"
+make_recording_opener "$work"
 
 # ---------------------------------------------------------------- current user
 new_prefix current-user
@@ -309,6 +323,59 @@ uninstall_while_running() {
 }
 part "uninstall while Quorrin.exe runs: all gone, or the entry kept, non-zero, the rest at restart" uninstall_while_running
 
+update_while_running() {
+  needs_display
+  wine 300 "$setup" /S || fail "the silent install exited with status $?"
+  # A mark on the installed linkpage.exe tells whether an update replaced it.
+  local installed elsewhere status=0
+  installed=$(unix_path "$dir\\linkpage.exe")
+  printf mark >> "$installed"
+  start_quorrin "$dir\\Quorrin.exe"
+  wine 300 "$setup" /S || status=$?
+  [ $status -eq 2 ] || fail "an update while Quorrin.exe ran from $dir exited with status $status, not 2"
+  [ "$(tail -c 4 "$installed")" = mark ] || fail "an update while Quorrin.exe ran from $dir replaced linkpage.exe"
+  close_quorrin
+  # The zip's Quorrin.exe, run from a folder of its own, is none of the setup's business.
+  elsewhere="$work/别处"
+  mkdir -p "$elsewhere"
+  unzip -q -o "$zip" -d "$elsewhere"
+  elsewhere=$elsewhere/Quorrin-$version-win64
+  start_quorrin "$(windows_path "$elsewhere/Quorrin.exe")"
+  wine 300 "$setup" /S || fail "an update while Quorrin.exe ran from elsewhere exited with status $?"
+  cmp -s "$installed" "$elsewhere/linkpage.exe" || fail "an update while Quorrin.exe ran from elsewhere did not replace linkpage.exe"
+  check_install
+  close_quorrin
+  uninstall_and_check_nothing_left
+}
+part "an update while Quorrin.exe runs from the install folder replaces nothing; from elsewhere it goes ahead" update_while_running
+
+update_into_another_folder() {
+  wine 300 "$setup" /S || fail "the silent install exited with status $?"
+  check_install
+  local old=$dir old_folder deadline
+  old_folder=$(unix_path "$old")
+  # What older setups left behind when they updated into another folder.
+  cp -a "$old_folder" "$work/old copy"
+  dir='C:\其他 位置\Quorrin'
+  # As typed in a console: /D= last and unquoted, space and all.
+  wine 300 cmd /c "$(windows_path "$setup") /S /D=$dir" || fail "the update into $dir exited with status $?"
+  [ ! -e "$old_folder" ] || fail "left in the old folder $old: $(ls -A "$old_folder")"
+  check_install
+  echo "The update into $dir removed the install in $old first."
+
+  cp -a "$work/old copy" "$old_folder"
+  wine 60 "$old\\uninstall.exe" /S || fail "the old copy's uninstaller exited with status $?"
+  deadline=$((SECONDS + 60))
+  until [ ! -e "$old_folder" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the old copy's uninstaller left $old: $(ls -A "$old_folder")"
+    sleep 1
+  done
+  check_install
+  echo "A copy left in $old uninstalled itself, and only itself."
+  uninstall_and_check_nothing_left
+}
+part "an update into another folder removes the old install; an old copy's uninstaller removes only itself" update_into_another_folder
+
 # ---------------------------------------------------------------- all users
 new_prefix all-users
 app_data=$(wine 30 cmd /c 'echo %APPDATA%' | tr -d '\r')
@@ -357,5 +424,5 @@ zip_window() {
 }
 part "the zip's Quorrin.exe starts and closes in a read-only folder, writing nothing there" zip_window
 
-echo "installer_test: $passed passed, $failed failed, $skipped skipped ($((SECONDS - start)) s)"
+echo "windows_setup_test: $passed passed, $failed failed, $skipped skipped ($((SECONDS - start)) s)"
 [ "$failed" -eq 0 ]

@@ -17,18 +17,22 @@
 # Runs Wine through scripts/wine.sh, so in the build's prefix (or in
 # QUORRIN_WINEPREFIX), with the prefix's wineserver if one is running.
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
-# Usage: tests/wine/window_smoke_test.sh QUORRIN_EXE LINKPAGE_EXE
+# Usage: tests/win32_window/keyboard_test.sh QUORRIN_EXE LINKPAGE_EXE
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 QUORRIN_EXE LINKPAGE_EXE" >&2; exit 2; }
 top=$(cd "$(dirname "$0")/../.." && pwd)
 quorrin=$(realpath -m "$1")
 linkpage=$(realpath -m "$2")
 wine=$top/scripts/wine.sh
-# shellcheck source=tests/wine/wine_desktop.sh
-. "$top/tests/wine/wine_desktop.sh"
+# shellcheck source=tests/support/wine_desktop.sh
+. "$top/tests/support/wine_desktop.sh"
+# shellcheck source=tests/support/recording_opener.sh
+. "$top/tests/support/recording_opener.sh"
+# shellcheck source=tests/support/stop_program.sh
+. "$top/tests/support/stop_program.sh"
 
 skip() { echo "skipped: $*"; exit 77; }
-fail() { echo "window_smoke_test: $*" >&2; exit 1; }
+fail() { echo "keyboard_test: $*" >&2; exit 1; }
 
 for tool in xdotool xwininfo localedef; do
   command -v "$tool" >/dev/null || skip "needs $tool (scripts/setup-windows.sh installs it)"
@@ -40,32 +44,21 @@ fi
 [ -f "$quorrin" ] || fail "$quorrin is missing"
 [ -f "$linkpage" ] || fail "$linkpage is missing"
 
-work=$(mktemp -d /tmp/quorrin-window-smoke.XXXXXX)
+work=$(mktemp -d /tmp/quorrin-windows-keyboard.XXXXXX)
 pid=
-cleanup() {
-  if [ -n "$pid" ]; then
-    kill "$pid" 2>/dev/null || true
-    timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_program "$pid"; rm -rf "$work"' EXIT
 
 use_chinese_locale "$work" \
   || skip "cannot make the zh_CN.UTF-8 locale (its sources are in Debian's locales package)${locale_error:+: $locale_error}"
 
 folder="$work/链接 甲"
-mkdir -p "$folder" "$work/bin"
+mkdir -p "$folder"
 printf '%s\r\n' 'http://www.example.com/' 'mailto:someone@example.com' 'ftp://ftp.example.com/' > "$folder/list.txt"
 page="$folder/页 1.html"
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 # The Windows shell hands the page to xdg-open (the prefix is set up so).
-cat > "$work/bin/xdg-open" <<SCRIPT
-#!/bin/sh
-printf '%s\n' "\$@" > "$work/opened.part" && mv "$work/opened.part" "$work/opened"
-SCRIPT
-chmod +x "$work/bin/xdg-open"
+make_recording_opener "$work"
 
 # expected_page LIST OUT OPTIONS...
 expected_page() {
@@ -92,9 +85,9 @@ start_window() {
   find_main_window || fail "no main window with the keyboard focus within 60 s; $(cat "$work/wine.log")"
 }
 stop_window() {
-  kill "$pid" 2>/dev/null || true
-  timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
+  stop_program "$pid"
   pid=
+  wait_for 10 no_main_window || fail "the main window was still shown 10 s after Quorrin.exe ended"
 }
 keys() { xdotool key --delay 100 "$@"; }
 
