@@ -131,7 +131,8 @@ TEST(LinkpageProgram, APageThatCannotBeWrittenOverStaysAsItWas) {
   const std::string page = testsupport::Utf8(unwritable.Page());
   const ProcessResult result = Linkpage({(dir / "list.txt").string(), "-o", page});
   EXPECT_EQ(result.exitCode, 1) << unwritable.What();
-  EXPECT_EQ(result.err, "linkpage: " + page + ": " + unwritable.Reason().message() + "\n") << unwritable.What();
+  EXPECT_EQ(result.err, WrittenForAPerson("linkpage: " + page + ": " + unwritable.Reason().message() + "\n"))
+      << unwritable.What();
   EXPECT_EQ(unwritable.PageAfterwards(), older) << unwritable.What();
   EXPECT_EQ(unwritable.Leftovers(), std::vector<std::string>{}) << unwritable.What();
 }

@@ -29,7 +29,8 @@ status=$?
 set -e
 [ $status -eq 1 ] || { echo "exit status $status, expected 1"; cat "$dir/err"; exit 1; }
 expected="linkpage: Z:$dir/disk/page.html: No space left on device"
-[ "$(cat "$dir/err")" = "$expected" ] || { echo "said '$(cat "$dir/err")', expected '$expected'"; exit 1; }
+# Messages reach a file as a console user reads them, with CR LF.
+[ "$(tr -d '\r' < "$dir/err")" = "$expected" ] || { echo "said '$(cat "$dir/err")', expected '$expected'"; exit 1; }
 cmp -s "$dir/disk/page.html" "$dir/older.html" || { echo "the older page was not kept"; exit 1; }
 left=$(ls -A "$dir/disk")
 [ "$left" = page.html ] || { echo "left beside the page: $left"; exit 1; }
