@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "language.h"
+
 struct TNamedFontSize {
   std::string_view name;  // UTF-8
   double points;
@@ -30,5 +32,9 @@ inline constexpr double kMaxPoints = 1638;
 std::optional<double> PointsOfSizeText(std::string_view text);
 
 // What a font dialog says when the size typed is none of those: the range of
-// numbers and the named sizes it takes.
+// numbers and the named sizes it takes, in the language in use.
 std::string SizeRefusedText();
+
+// Whether the font dialog's size list shows the named sizes after its
+// numbers: in the two Chinese languages. They can be typed in every one.
+bool ListsNamedSizes(TLanguage language);

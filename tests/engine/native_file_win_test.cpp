@@ -120,9 +120,14 @@ TEST(WindowsFiles, ErrorCodesBecomeTheReasonsEverySystemReports) {
   };
   for (const auto& c : cases) {
     const std::error_code reason = ErrorFromWindows(c.code);
-    EXPECT_EQ(reason.category(), std::generic_category()) << c.code;
+    EXPECT_EQ(reason.default_error_condition().category(), std::generic_category()) << c.code;
     EXPECT_EQ(reason.message(), c.message) << c.code;
+    // The window tells the code in the system's words: it is kept.
+    EXPECT_EQ(WindowsCodeOf(reason), c.code) << c.code;
   }
+  EXPECT_EQ(ErrorFromWindows(ERROR_SHARING_VIOLATION), std::errc::device_or_resource_busy);
+  EXPECT_EQ(WindowsCodeOf(std::make_error_code(std::errc::is_a_directory)), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(WindowsCodeOf(std::make_error_code(std::errc::no_such_file_or_directory)), ERROR_FILE_NOT_FOUND);
   // One with no portable counterpart keeps the system's own code and text.
   const std::error_code other = ErrorFromWindows(ERROR_INVALID_FUNCTION);
   EXPECT_EQ(other, std::error_code(ERROR_INVALID_FUNCTION, std::system_category()));

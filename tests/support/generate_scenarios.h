@@ -1,4 +1,4 @@
-// The generate command ("开工") as a user meets it, written once and run
+// The generate command as a user meets it, in every language, written once and run
 // against every main window: the stand-in of the shared layer, the Qt window
 // and the Windows window, each through a small driver of its own.
 #pragma once
