@@ -1,5 +1,7 @@
 #include "screen_area.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -15,8 +17,10 @@ TScreenArea WorkArea(const QWidget& window) {
 QSize FrameSize(const QWidget& window) {
   const QRect frame = window.frameGeometry();
   if (frame.size() != window.size()) return frame.size();
-  const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-  const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  // Desktops draw frames of their own, often wider than the style's: room
+  // is left for a common one.
+  const int border = std::max(window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth), 8);
+  const int title = std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight), 32);
   return window.size() + QSize(2 * border, title + 2 * border);
 }
 

@@ -19,12 +19,14 @@
 #include "generate_scenarios.h"
 #include "main_form.h"
 #include "main_form_description.h"
+#include "option_words.h"
 #include "resource.h"
 #include "shell_open.h"
 #include "system_dialogs.h"
 #include "test_files.h"
 #include "type_ahead_scenarios.h"
 #include "wide_text_win.h"
+#include "words.h"
 
 namespace {
 
@@ -214,31 +216,45 @@ TWindowClass ClassOf(testsupport::TControlKind kind) {
 }
 
 // The form both windows share: each control's kind, place and caption, in
-// the window's pixels.
+// the window's pixels, in every language: Simplified Chinese word for word
+// today's, the others their catalogues'.
 TEST_F(WindowsWindow, StartsWithEveryControlItsTextAndThePagesDefaults) {
   const int ppi = form_->PixelsPerInch();
-  for (const testsupport::TFormControl& expected : testsupport::kMainFormControls) {
-    SCOPED_TRACE(std::string(expected.name));
-    const HWND control = Control(IdOf(expected.name));
-    ASSERT_NE(control, nullptr);
-    wchar_t className[64] = {};
-    ::GetClassNameW(control, className, 64);
-    const TWindowClass kind = ClassOf(expected.kind);
-    EXPECT_EQ(std::wstring_view(className), kind.name);
-    if (kind.name == std::wstring_view(L"Static")) {
-      EXPECT_EQ((::GetWindowLongPtrW(control, GWL_STYLE) & SS_NOTIFY) != 0, kind.notifies);
+  for (const TLanguage language : testsupport::kLanguages) {
+    SCOPED_TRACE(LanguageName(language));
+    const testsupport::TLanguageInUse speaking(language);
+    StartAfresh();
+    for (const testsupport::TFormControl& expected : testsupport::kMainFormControls) {
+      SCOPED_TRACE(std::string(expected.name));
+      const HWND control = Control(IdOf(expected.name));
+      ASSERT_NE(control, nullptr);
+      wchar_t className[64] = {};
+      ::GetClassNameW(control, className, 64);
+      const TWindowClass kind = ClassOf(expected.kind);
+      EXPECT_EQ(std::wstring_view(className), kind.name);
+      if (kind.name == std::wstring_view(L"Static")) {
+        EXPECT_EQ((::GetWindowLongPtrW(control, GWL_STYLE) & SS_NOTIFY) != 0, kind.notifies);
+      }
+      EXPECT_EQ(Text(IdOf(expected.name)), expected.caption.In(language));
+      if (language == TLanguage::kSimplifiedChinese) {
+        EXPECT_EQ(Text(IdOf(expected.name)), expected.caption.zhCN);
+      }
+      RECT box{};
+      ::GetWindowRect(control, &box);
+      ::MapWindowPoints(nullptr, form_->Handle(), reinterpret_cast<POINT*>(&box), 2);
+      EXPECT_EQ(box.left, ::MulDiv(expected.x, ppi, 96));
+      EXPECT_EQ(box.top, ::MulDiv(expected.y, ppi, 96));
+      if (expected.width > 0) {
+        EXPECT_EQ(box.right - box.left, ::MulDiv(expected.width, ppi, 96));
+        EXPECT_EQ(box.bottom - box.top, ::MulDiv(expected.height, ppi, 96));
+      }
     }
-    EXPECT_EQ(Text(IdOf(expected.name)), expected.caption);
-    RECT box{};
-    ::GetWindowRect(control, &box);
-    ::MapWindowPoints(nullptr, form_->Handle(), reinterpret_cast<POINT*>(&box), 2);
-    EXPECT_EQ(box.left, ::MulDiv(expected.x, ppi, 96));
-    EXPECT_EQ(box.top, ::MulDiv(expected.y, ppi, 96));
-    if (expected.width > 0) {
-      EXPECT_EQ(box.right - box.left, ::MulDiv(expected.width, ppi, 96));
-      EXPECT_EQ(box.bottom - box.top, ::MulDiv(expected.height, ppi, 96));
+    // Each entry of the target list carries its target.
+    for (std::size_t i = 0; i < linkpage::kTargets.size(); ++i) {
+      EXPECT_EQ(::SendMessageW(Control(ComboBox1), CB_GETITEMDATA, i, 0), linkpage::kTargets[i].value);
     }
   }
+  StartAfresh();
   wchar_t caption[256] = {};
   ::GetWindowTextW(form_->Handle(), caption, 256);
   EXPECT_EQ(Utf8FromWide(caption), testsupport::kMainCaption);
@@ -490,6 +506,13 @@ TEST_F(WindowsWindow, InstructionsShowBesideAndOnlyHide) {
   const std::string memo = Utf8FromWide(text);
   EXPECT_TRUE(memo.starts_with("为了降低我手工编写连接而做此小软件。\r\n"));
   EXPECT_TRUE(memo.ends_with("\r\nBrelvo\r\n03-05-03"));
+  ::GetWindowTextW(about, text, 4096);
+  EXPECT_EQ(Utf8FromWide(text), "说明");
+  // Beside the main window, not over its fields.
+  RECT aboutFrame{}, mainFrame{}, overlap{};
+  ::GetWindowRect(about, &aboutFrame);
+  ::GetWindowRect(form_->Handle(), &mainFrame);
+  EXPECT_FALSE(::IntersectRect(&overlap, &aboutFrame, &mainFrame)) << "the instructions cover the main window";
 
   EXPECT_EQ(::GetWindow(about, GW_OWNER), form_->Handle()) << "kept above the main window";
 
@@ -636,10 +659,11 @@ TEST_F(AccessibleWindowsWindow, EveryControlIsNamedAndTheLabelsCanBePressed) {
     SCOPED_TRACE(std::string(expected.name));
     const std::optional<TSeen> seen = Seen(IdOf(expected.name));
     ASSERT_TRUE(seen);
-    EXPECT_EQ(seen->name, expected.accessibleName);
+    EXPECT_EQ(seen->name, expected.accessibleName.In(LanguageInUse()));
     if (expected.kind == testsupport::TControlKind::kPressableLabel) {
       const bool link = expected.name == "Label5" || expected.name == "Label6";
       EXPECT_EQ(seen->action, link ? "跳转" : "按下");
+      EXPECT_EQ(seen->action, Word(link ? TWord::kJumpAction : TWord::kPressAction));
       EXPECT_EQ(seen->role, link ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_PUSHBUTTON);
       EXPECT_TRUE(seen->state & STATE_SYSTEM_FOCUSABLE);
     }
@@ -738,3 +762,10 @@ TEST_F(KeyboardWindowsWindow, EnterPressesTheFocusedButton) {
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  // The window as it has always been, unless a test chooses another language.
+  const testsupport::TLanguageInUse speaking(TLanguage::kSimplifiedChinese);
+  return RUN_ALL_TESTS();
+}
