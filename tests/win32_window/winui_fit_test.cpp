@@ -5,11 +5,13 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "form_layout.h"
 #include "main_form.h"
 #include "main_form_description.h"
+#include "control_ids.h"
 #include "resource.h"
 #include "system_dialogs.h"
 #include "wide_text_win.h"
@@ -18,20 +20,6 @@
 namespace {
 
 using linkpage::WideFromUtf8;
-
-int IdOf(std::string_view name) {
-  const std::pair<std::string_view, int> ids[] = {
-      {"Label1", Label1},       {"Label2", Label2},       {"Label3", Label3},       {"Label4", Label4},
-      {"Label5", Label5},       {"Label6", Label6},       {"OpenEdit", OpenEdit},   {"SaveEdit", SaveEdit},
-      {"TitleEdit", TitleEdit}, {"ComboBox1", ComboBox1}, {"Button1", Button1},     {"Button2", Button2},
-      {"Button3", Button3},     {"Button4", Button4},     {"FontLabel", FontLabel}, {"ColorLabel", ColorLabel},
-      {"ShowLabel", ShowLabel},
-  };
-  for (const auto& [each, id] : ids) {
-    if (each == name) return id;
-  }
-  return 0;
-}
 
 // The width of `text` in `control`'s font.
 int Width(HWND control, const std::string& text) {
@@ -69,6 +57,13 @@ int Room(HWND control) {
     return format.right - format.left;
   }
   return client.right;
+}
+
+// The resolution tests/wine/scale_test.sh set, where it set one.
+TEST(Fit, TheScreenIsAtTheResolutionAsked) {
+  const char* asked = std::getenv("QUORRIN_TEST_PIXELS_PER_INCH");
+  if (asked == nullptr) GTEST_SKIP() << "run as the screen is";
+  EXPECT_EQ(ScreenPixelsPerInch(), std::atoi(asked));
 }
 
 TEST(Fit, EveryCaptionOfEveryLanguageFitsItsBox) {

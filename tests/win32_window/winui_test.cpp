@@ -20,6 +20,7 @@
 #include "main_form.h"
 #include "main_form_description.h"
 #include "option_words.h"
+#include "control_ids.h"
 #include "resource.h"
 #include "shell_open.h"
 #include "system_dialogs.h"
@@ -178,21 +179,6 @@ class WindowsWindow : public testing::Test {
   TSystemDialogs saved_;
 };
 
-// The identifiers of the template's controls, by the names both forms use.
-int IdOf(std::string_view name) {
-  static const std::pair<std::string_view, int> kIds[] = {
-      {"Label1", Label1},       {"Label2", Label2},         {"Label3", Label3},       {"Label4", Label4},
-      {"Label5", Label5},       {"Label6", Label6},         {"OpenEdit", OpenEdit},   {"SaveEdit", SaveEdit},
-      {"TitleEdit", TitleEdit}, {"ComboBox1", ComboBox1},   {"Button1", Button1},     {"Button2", Button2},
-      {"Button3", Button3},     {"Button4", Button4},       {"FontLabel", FontLabel}, {"ColorLabel", ColorLabel},
-      {"ShowLabel", ShowLabel},
-  };
-  for (const auto& [known, id] : kIds) {
-    if (known == name) return id;
-  }
-  return 0;
-}
-
 // What each kind of control is in the template: its window class, and
 // whether it tells its parent of clicks.
 struct TWindowClass {
@@ -321,6 +307,61 @@ TEST_F(WindowsWindow, TheSharedGenerateScenarios) {
     TTest& test_;
   };
   testsupport::RunGenerateScenarios([this] { return std::make_unique<TWin32Driver>(*this); });
+}
+
+// A page another program holds open is told in Windows' own words for it,
+// in the user's language, where the portable reason ("device or resource
+// busy") would puzzle a Windows user.
+TEST_F(WindowsWindow, APageHeldOpenByAnotherProgramIsToldInWindowsOwnWords) {
+  TempDir dir;
+  WriteBytes(dir / "page.html", "old");
+  const std::wstring page = (dir / "page.html").wstring();
+  // Held as an editor holds a file it has open: shared with nobody.
+  const HANDLE held = ::CreateFileW(page.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const auto windowsWords = [](LANGID language) {
+    wchar_t text[512] = {};
+    const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                          ERROR_SHARING_VIOLATION, language, text, 512, nullptr);
+    std::wstring words(text, length);
+    while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' || words.back() == L'.' ||
+                              words.back() == L'\u3002')) {
+      words.pop_back();
+    }
+    return Utf8FromWide(words);
+  };
+  const struct {
+    TLanguage language;
+    LANGID id;
+  } cases[] = {
+      {TLanguage::kSimplifiedChinese, MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED)},
+      {TLanguage::kTraditionalChinese, MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL)},
+      {TLanguage::kEnglish, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(LanguageName(c.language));
+    const testsupport::TLanguageInUse speaking(c.language);
+    StartAfresh();
+    const std::string words = windowsWords(c.id);
+    ASSERT_FALSE(words.empty());
+    WriteBytes(dir / "list.txt", "a\nb\n");
+    Type(OpenEdit, (dir / "list.txt").string());
+    Type(SaveEdit, Utf8FromWide(page));
+    Click(Button4);
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0], "winui_tests: " + Filled(Word(TWord::kPageWriteFailure),
+                                                     {Utf8FromWide(page), words}));
+    EXPECT_EQ(messages[0].find(std::make_error_code(std::errc::device_or_resource_busy).message()),
+              std::string::npos);
+    EXPECT_TRUE(opened.empty()) << "nothing is opened";
+  }
+  // The system's words are its own: Windows says "另一个程序正在使用此文件，
+  // 进程无法访问。", Wine "共享冲突。"; both speak Chinese to a Chinese user.
+  EXPECT_NE(windowsWords(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED)),
+            windowsWords(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)));
+  ::CloseHandle(held);
+  EXPECT_EQ(ReadBytes(dir / "page.html"), "old") << "the page held stays as it was";
 }
 
 TEST_F(WindowsWindow, WithoutASourceTheSourceDialogAndTheSourceRule) {
