@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 namespace linkpage {
 namespace {
 
@@ -12,7 +10,8 @@ struct TMapping {
   std::errc reason;
 };
 
-// The first code of each reason is the one a portable reason stands for.
+// The first code of each reason is the one Windows reports for it most
+// often, which WindowsCodeOf gives back.
 constexpr TMapping kMappings[] = {
     {ERROR_FILE_NOT_FOUND, std::errc::no_such_file_or_directory},
     {ERROR_PATH_NOT_FOUND, std::errc::no_such_file_or_directory},
@@ -51,34 +50,15 @@ const TMapping* MappingOf(DWORD code) {
   return nullptr;
 }
 
-class TWindowsErrorCategory final : public std::error_category {
- public:
-  const char* name() const noexcept override { return "windows"; }
-  std::error_condition default_error_condition(int code) const noexcept override {
-    const TMapping* mapping = MappingOf(static_cast<DWORD>(code));
-    return mapping != nullptr ? std::make_error_condition(mapping->reason)
-                              : std::error_condition(code, std::system_category());
-  }
-  std::string message(int code) const override {
-    const TMapping* mapping = MappingOf(static_cast<DWORD>(code));
-    return mapping != nullptr ? std::make_error_code(mapping->reason).message() : std::system_category().message(code);
-  }
-};
-
 }  // namespace
 
-const std::error_category& WindowsErrorCategory() {
-  static const TWindowsErrorCategory category;
-  return category;
-}
-
 std::error_code ErrorFromWindows(std::uint32_t code) {
-  if (MappingOf(code) != nullptr) return {static_cast<int>(code), WindowsErrorCategory()};
+  if (const TMapping* mapping = MappingOf(code)) return std::make_error_code(mapping->reason);
   return {static_cast<int>(code), std::system_category()};
 }
 
 std::optional<std::uint32_t> WindowsCodeOf(const std::error_code& reason) {
-  if (reason.category() == WindowsErrorCategory() || reason.category() == std::system_category()) {
+  if (reason.category() == std::system_category()) {
     return static_cast<std::uint32_t>(reason.value());
   }
   if (reason.category() == std::generic_category()) {

@@ -120,14 +120,23 @@ TEST(WindowsFiles, ErrorCodesBecomeTheReasonsEverySystemReports) {
   };
   for (const auto& c : cases) {
     const std::error_code reason = ErrorFromWindows(c.code);
-    EXPECT_EQ(reason.default_error_condition().category(), std::generic_category()) << c.code;
+    EXPECT_EQ(reason.category(), std::generic_category()) << c.code;
     EXPECT_EQ(reason.message(), c.message) << c.code;
-    // The window tells the code in the system's words: it is kept.
-    EXPECT_EQ(WindowsCodeOf(reason), c.code) << c.code;
   }
-  EXPECT_EQ(ErrorFromWindows(ERROR_SHARING_VIOLATION), std::errc::device_or_resource_busy);
-  EXPECT_EQ(WindowsCodeOf(std::make_error_code(std::errc::is_a_directory)), ERROR_ACCESS_DENIED);
-  EXPECT_EQ(WindowsCodeOf(std::make_error_code(std::errc::no_such_file_or_directory)), ERROR_FILE_NOT_FOUND);
+  // Back to the code a window tells in the system's own words.
+  const struct {
+    std::error_code reason;
+    DWORD code;
+  } back[] = {
+      {ErrorFromWindows(ERROR_SHARING_VIOLATION), ERROR_SHARING_VIOLATION},
+      {ErrorFromWindows(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED},
+      {ErrorFromWindows(ERROR_DISK_FULL), ERROR_DISK_FULL},
+      {std::make_error_code(std::errc::no_such_file_or_directory), ERROR_FILE_NOT_FOUND},
+      {std::make_error_code(std::errc::is_a_directory), ERROR_ACCESS_DENIED},
+      {std::error_code(ERROR_INVALID_FUNCTION, std::system_category()), ERROR_INVALID_FUNCTION},
+  };
+  for (const auto& c : back) EXPECT_EQ(WindowsCodeOf(c.reason), c.code) << c.reason.message();
+  EXPECT_EQ(WindowsCodeOf(std::make_error_code(std::errc::connection_refused)), std::nullopt);
   // One with no portable counterpart keeps the system's own code and text.
   const std::error_code other = ErrorFromWindows(ERROR_INVALID_FUNCTION);
   EXPECT_EQ(other, std::error_code(ERROR_INVALID_FUNCTION, std::system_category()));

@@ -19,10 +19,6 @@ namespace testsupport {
 std::string UseMessagesLanguage(TLanguage language);
 void RestoreMessagesLanguage(const std::string& setting);
 
-// The reason the system gives for writing a file into a folder that is not
-// there: ENOENT on POSIX systems, ERROR_PATH_NOT_FOUND on Windows.
-std::error_code MissingFolderReason();
-
 // A device that opens but is no list: /dev/zero, or NUL on Windows.
 extern const char* const kDevice;
 

@@ -1,10 +1,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include <windows.h>
-
 #include "platform_files.h"
-#include "system_error_win.h"
 
 namespace testsupport {
 
@@ -13,10 +10,6 @@ std::string UseMessagesLanguage(TLanguage /*language*/) {
 }
 
 void RestoreMessagesLanguage(const std::string& /*setting*/) {}
-
-std::error_code MissingFolderReason() {
-  return linkpage::ErrorFromWindows(ERROR_PATH_NOT_FOUND);
-}
 
 const char* const kDevice = "NUL";
 
