@@ -2,7 +2,7 @@
 // another language: the window as it has always been.
 #include <gtest/gtest.h>
 
-#include "main_form_description.h"
+#include "languages.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "languages.h"
 #include "messages.h"
-#include "main_form_description.h"
 #include "native_file.h"
 #include "system_reason.h"
 

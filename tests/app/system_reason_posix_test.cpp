@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "main_form_description.h"
+#include "languages.h"
 #include "system_reason.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <QTest>
 
 #include "font_dialog.h"
-#include "main_form_description.h"
+#include "languages.h"
 #include "main_window.h"
 #include "named_font_sizes.h"
 #include "page_writer.h"

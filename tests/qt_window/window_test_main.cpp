@@ -9,7 +9,7 @@
 #include <QDir>
 
 #include "application.h"
-#include "main_form_description.h"
+#include "languages.h"
 
 namespace {
 

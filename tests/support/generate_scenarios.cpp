@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <tuple>
 
+#include "languages.h"
 #include "native_file.h"
-#include "main_form_description.h"
 #include "page_encoding.h"
 #include "shell_open.h"
 #include "system_reason.h"
@@ -143,11 +143,7 @@ void RunScenarios(const TWindowMaker& makeWindow) {
 }  // namespace
 
 void RunGenerateScenarios(const TWindowMaker& makeWindow) {
-  for (const TLanguage language : kLanguages) {
-    SCOPED_TRACE(LanguageName(language));
-    const TLanguageInUse speaking(language);
-    RunScenarios(makeWindow);
-  }
+  InEveryLanguage([&](TLanguage) { RunScenarios(makeWindow); });
 }
 
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "language.h"
+#include "languages.h"
 #include "word_keys.h"
 
 namespace testsupport {
@@ -64,25 +65,6 @@ inline constexpr std::array<TFormControl, 17> kMainFormControls{{
     {"Label5", TControlKind::kPressableLabel, {"brelvo@example.com", std::nullopt}, 163, 111, 0, 0,
      {"brelvo@example.com", std::nullopt}},
 }};
-
-// The three languages, each window's scenarios run in every one.
-inline constexpr std::array<TLanguage, 3> kLanguages{TLanguage::kSimplifiedChinese, TLanguage::kTraditionalChinese,
-                                                     TLanguage::kEnglish};
-
-// Makes `language` the one in use (words.h) and the C library's language
-// for its messages, as the program's start does; the one before comes back
-// when it goes.
-class TLanguageInUse {
- public:
-  explicit TLanguageInUse(TLanguage language);
-  ~TLanguageInUse();
-  TLanguageInUse(const TLanguageInUse&) = delete;
-  TLanguageInUse& operator=(const TLanguageInUse&) = delete;
-
- private:
-  TLanguage before_;
-  std::string messagesBefore_;
-};
 
 // The tab order, from the first stop: today's stops, then the labels pressed
 // like buttons and the two addresses.

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "languages.h"
 #include "link_page_settings.h"
-#include "main_form_description.h"
 #include "words.h"
 
 namespace testsupport {
@@ -103,11 +103,7 @@ void RunScenarios(const TTargetListMaker& makeList) {
 }  // namespace
 
 void RunTypeAheadScenarios(const TTargetListMaker& makeList) {
-  for (const TLanguage language : kLanguages) {
-    SCOPED_TRACE(LanguageName(language));
-    const TLanguageInUse speaking(language);
-    RunScenarios(makeList);
-  }
+  InEveryLanguage([&](TLanguage) { RunScenarios(makeList); });
 }
 
 }  // namespace testsupport
