@@ -5,6 +5,7 @@
 #include "page_writer.h"
 #include "source_reader.h"
 #include "source_rule.h"
+#include "words.h"
 
 namespace {
 
@@ -21,6 +22,20 @@ class TWaitCursor {
 
 }  // namespace
 
+std::string SourceFilter() {
+  return std::string(Word(TWord::kSourceFilter)) + "|*.txt;*.TXT";
+}
+
+std::string OutputFilter() {
+  return std::string(Word(TWord::kOutputFilter)) + "|*.html";
+}
+
+std::string_view TargetCaption(const linkpage::TTargetRow& row) {
+  // Every row's key is the catalogues' (a test holds them together).
+  const std::optional<TWord> caption = WordOfKey(row.captionKey);
+  return caption ? Word(*caption) : row.word;
+}
+
 void AcceptSource(TMainWindowControls& window, const std::string& name) {
   if (!IsSourceName(name)) return;
   window.SetSourceText(name);
@@ -34,11 +49,8 @@ void AcceptStartupSources(TMainWindowControls& window, std::span<const std::stri
 linkpage::TLinkPageSettings GatherSettings(const TMainWindowControls& window) {
   linkpage::TLinkPageSettings settings;
   settings.title = window.TitleText();
-  const int position = window.TargetPosition();
   // Typing that matches no entry leaves none selected: the default target.
-  settings.target = position >= linkpage::ltDefault && position <= linkpage::ltTop
-                        ? static_cast<linkpage::TLinkTarget>(position)
-                        : linkpage::ltDefault;
+  settings.target = window.Target().value_or(linkpage::ltDefault);
   const TWindowFont& pageFont = window.PageFont();
   linkpage::TPageFont& font = settings.font;
   font.face = pageFont.name;

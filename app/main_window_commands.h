@@ -3,26 +3,26 @@
 // controls, dialogs and cursor; the commands below hold every rule.
 #pragma once
 
-#include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "link_page_settings.h"
+#include "option_words.h"
 #include "page_font.h"
 
-// The two file dialogs: one filter ("description|patterns") and the default
-// extension each.
-inline constexpr std::string_view kSourceFilter = "(Text File)|*.txt;*.TXT";
+// The two file dialogs: one filter ("description|patterns", the description
+// in the language in use) and the default extension each.
+std::string SourceFilter();
 inline constexpr std::string_view kSourceDefaultExt = "*.txt";
-inline constexpr std::string_view kOutputFilter = "(*.html)|*.html";
+std::string OutputFilter();
 inline constexpr std::string_view kOutputDefaultExt = "*.html";
 
-// ComboBox1's list: one text per link target, in the targets' order.
-inline constexpr std::array<std::string_view, 5> kTargetTexts = {
-    "默认", "相同页面", "新建页面", "父页面", "整个页面",
-};
+// ComboBox1's entry for a target: its caption in the language in use. The
+// list holds linkpage::kTargets, a row each, in their order.
+std::string_view TargetCaption(const linkpage::TTargetRow& row);
 
 // The main window as the commands see it. Texts are UTF-8.
 class TMainWindowControls {
@@ -34,8 +34,9 @@ class TMainWindowControls {
   virtual std::string OutputText() const = 0;  // SaveEdit
   virtual void SetOutputText(const std::string& text) = 0;
   virtual std::string TitleText() const = 0;  // TitleEdit
-  // The selected position in ComboBox1; -1 when typing left none selected.
-  virtual int TargetPosition() const = 0;
+  // The target of the entry selected in ComboBox1; nothing when typing left
+  // none selected.
+  virtual std::optional<linkpage::TLinkTarget> Target() const = 0;
   // FontDialog1's font, and the screen's pixels per inch read at start-up.
   virtual const TWindowFont& PageFont() const = 0;
   virtual int PixelsPerInch() const = 0;
@@ -64,7 +65,7 @@ void AcceptStartupSources(TMainWindowControls& window, std::span<const std::stri
 // The settings the page is written with, from the controls as they stand.
 linkpage::TLinkPageSettings GatherSettings(const TMainWindowControls& window);
 
-// Button4Click, "开工": without an existing source the source dialog opens and
+// Button4Click (开工): without an existing source the source dialog opens and
 // the command ends; without an output name the output dialog opens, and
 // cancelling it ends the command. Otherwise the page is written, under the
 // wait cursor, and opened with the shell; a page that could not be written is

@@ -1,4 +1,6 @@
-// What the program tells the user, in Chinese, as UTF-8.
+// What the program tells the user, in the language in use (words.h), as
+// UTF-8: the sentence from the catalogue, the system's failures in the
+// system's own words.
 #pragma once
 
 #include <string>
@@ -7,13 +9,14 @@
 
 #include "page_writer.h"
 
-// One sentence naming the file and the reason, such as
-// "无法写入网页文件“/tmp/a.html”：权限不够。"
+// One sentence naming the file and the reason, such as "Cannot write the page
+// file “/tmp/a.html”: Permission denied."
 std::string WriteFailureText(const linkpage::TWriteOutcome& outcome);
 
 // A page or an address that the shell would not open, with the reason, such as
-// "网页文件“/tmp/a”已写好，但无法打开：没有与之关联的程序。" (`written`: a page
-// just written) or "无法打开“mailto:a@b.c”：没有与之关联的程序。"
+// "The page file “/tmp/a” is written, but cannot be opened: no program is
+// associated with it." (`written`: a page just written) or "Cannot open
+// “mailto:a@b.c”: no program is associated with it."
 std::string OpenFailureText(const std::string& target, const std::error_code& reason, bool written);
 
 // The caption of the program's message boxes, from the program file's name:

@@ -4,9 +4,12 @@
 #include <charconv>
 
 #include "page_font.h"
+#include "words.h"
 
 namespace {
 
+// The sizes' names are values like the command line's option words: the
+// same in every language, typed and written as the standard names them.
 constexpr TNamedFontSize kNamedSizes[] = {
     {"初号", 42},  {"小初", 36},  {"一号", 26},   {"小一", 24},
     {"二号", 22},  {"小二", 18},  {"三号", 16},   {"小三", 15},
@@ -48,6 +51,10 @@ std::optional<std::int32_t> PageSizeOfWord(std::string_view word) {
 
 std::string SizeRefusedText() {
   const auto whole = [](double points) { return std::to_string(static_cast<int>(points)); };
-  return "大小必须是 " + whole(kMinPoints) + " 到 " + whole(kMaxPoints) + " 之间的磅值（可以有小数，如 10.5），或" +
-         std::string(kNamedSizes[0].name) + "到" + std::string(std::rbegin(kNamedSizes)->name) + "的字号名。";
+  return Filled(Word(TWord::kSizeRefused), {whole(kMinPoints), whole(kMaxPoints), kNamedSizes[0].name,
+                                            std::rbegin(kNamedSizes)->name});
+}
+
+bool ListsNamedSizes(TLanguage language) {
+  return language != TLanguage::kEnglish;
 }

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "language.h"
+
 struct TNamedFontSize {
   std::string_view name;  // UTF-8
   double points;
@@ -37,5 +39,9 @@ std::optional<double> PointsOfSizeText(std::string_view text);
 std::optional<std::int32_t> PageSizeOfWord(std::string_view word);
 
 // What a font dialog says when the size typed is none of those: the range of
-// numbers and the named sizes it takes.
+// numbers and the named sizes it takes, in the language in use.
 std::string SizeRefusedText();
+
+// Whether the font dialog's size list shows the named sizes after its
+// numbers: in the two Chinese languages. They can be typed in every one.
+bool ListsNamedSizes(TLanguage language);

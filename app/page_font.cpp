@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "words.h"
+
 namespace {
 
 // The first `count` characters of UTF-8 text; a character is never split.
@@ -39,6 +41,12 @@ int HeightOfPoints(double points, int pixelsPerInch) {
   return -static_cast<int>(std::lround(std::abs(points) * pixelsPerInch / 72.0));
 }
 
+TWindowFont StartingPageFont(int pixelsPerInch) {
+  TWindowFont font;
+  font.height = HeightOfPoints(QUORRIN_WINDOW_POINTS, pixelsPerInch);
+  return font;
+}
+
 std::int32_t PagePoints(double points, int pixelsPerInch) {
   return PointSize(HeightOfPoints(points, pixelsPerInch), pixelsPerInch);
 }
@@ -60,10 +68,12 @@ TWindowFont ApplyFontChoice(const TWindowFont& current, const TFontChoice& choic
 namespace {
 
 constexpr TStandardColor kStandardColors[] = {
-    {0x000000, "黑色"},   {0x000080, "褐红色"}, {0x008000, "绿色"},   {0x008080, "橄榄色"},
-    {0x800000, "藏青色"}, {0x800080, "紫色"},   {0x808000, "深青色"}, {0x808080, "灰色"},
-    {0xC0C0C0, "银色"},   {0x0000FF, "红色"},   {0x00FF00, "酸橙色"}, {0x00FFFF, "黄色"},
-    {0xFF0000, "蓝色"},   {0xFF00FF, "紫红色"}, {0xFFFF00, "水绿色"}, {0xFFFFFF, "白色"},
+    {0x000000, TWord::kColorBlack},  {0x000080, TWord::kColorMaroon}, {0x008000, TWord::kColorGreen},
+    {0x008080, TWord::kColorOlive},  {0x800000, TWord::kColorNavy},   {0x800080, TWord::kColorPurple},
+    {0x808000, TWord::kColorTeal},   {0x808080, TWord::kColorGray},   {0xC0C0C0, TWord::kColorSilver},
+    {0x0000FF, TWord::kColorRed},    {0x00FF00, TWord::kColorLime},   {0x00FFFF, TWord::kColorYellow},
+    {0xFF0000, TWord::kColorBlue},   {0xFF00FF, TWord::kColorFuchsia}, {0xFFFF00, TWord::kColorAqua},
+    {0xFFFFFF, TWord::kColorWhite},
 };
 
 // Whole points when the height is a whole size's, else to a tenth: 10.5.
@@ -82,19 +92,23 @@ std::span<const TStandardColor> StandardColors() {
   return kStandardColors;
 }
 
+std::string_view StyleName(linkpage::TFontStyles style) {
+  return Word(kStyleNames[(style.Contains(linkpage::fsBold) ? 2 : 0) + (style.Contains(linkpage::fsItalic) ? 1 : 0)]);
+}
+
 std::string FontDescription(const TWindowFont& font, int pixelsPerInch) {
-  const bool bold = font.style.Contains(linkpage::fsBold);
-  const bool italic = font.style.Contains(linkpage::fsItalic);
-  std::string text = font.name + "，" + PointsText(font.height, pixelsPerInch) + " 磅，";
-  text += kStyleNames[(bold ? 2 : 0) + (italic ? 1 : 0)];
-  if (font.style.Contains(linkpage::fsUnderline)) text += "，下划线";
-  if (font.style.Contains(linkpage::fsStrikeOut)) text += "，删除线";
-  text += "，";
+  const std::string_view separator = Word(TWord::kDescriptionSeparator);
+  std::string text = font.name;
+  text.append(separator).append(Filled(Word(TWord::kFontPoints), {PointsText(font.height, pixelsPerInch)}));
+  text.append(separator).append(StyleName(font.style));
+  if (font.style.Contains(linkpage::fsUnderline)) text.append(separator).append(Word(TWord::kUnderlined));
+  if (font.style.Contains(linkpage::fsStrikeOut)) text.append(separator).append(Word(TWord::kStruckOut));
+  text.append(separator);
   const auto* standard = std::ranges::find(kStandardColors, font.color, &TStandardColor::value);
   if (font.color == linkpage::clWindowText) {
-    text += "窗口文字颜色";
+    text += Word(TWord::kWindowTextColor);
   } else if (standard != std::ranges::end(kStandardColors)) {
-    text += standard->name;
+    text += Word(standard->name);
   } else {
     text += "#" + linkpage::HtmlColorHex(font.color);
   }

@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "link_page_settings.h"
+#include "window_look.h"
+#include "word_keys.h"
 
 // Character set numbers as the fonts of the target systems know them.
 inline constexpr int kAnsiCharset = 0;
@@ -19,8 +21,9 @@ inline constexpr int kDefaultCharset = 1;
 struct TWindowFont {
   std::string name{linkpage::kDefaultFace};  // UTF-8
   // Pixels; a negative height is the character height, a positive one the
-  // cell height with the internal leading. -11 is 8 points at 96 pixels per inch.
-  int height = -11;
+  // cell height with the internal leading. -11 is 8 points at 96 pixels per
+  // inch: a window at another resolution starts from StartingPageFont().
+  int height = -QUORRIN_WINDOW_PIXELS;
   linkpage::TFontStyles style;
   linkpage::TColor color = linkpage::clWindowText;
   int charset = kDefaultCharset;
@@ -34,6 +37,10 @@ std::int32_t PointSize(int height, int pixelsPerInch);
 
 // The character height (negative) of a size in points, rounded as above.
 int HeightOfPoints(double points, int pixelsPerInch);
+
+// The page font a window starts with on a screen of `pixelsPerInch`: the
+// window's own font, 8 points at every resolution (11 pixels at 96, 16 at 144).
+TWindowFont StartingPageFont(int pixelsPerInch);
 
 // The screen the command line writes pages for, having none: the common one.
 inline constexpr int kStandardPixelsPerInch = 96;
@@ -86,15 +93,19 @@ class TPageFontState {
 // The font dialog's sixteen standard colours, in their usual order.
 struct TStandardColor {
   linkpage::TColor value;
-  const char* name;  // UTF-8
+  TWord name;
 };
 std::span<const TStandardColor> StandardColors();
 
 // The font dialog's four styles: regular, italic, bold, bold italic.
-inline constexpr std::string_view kStyleNames[] = {"常规", "倾斜", "粗体", "粗偏斜体"};
+inline constexpr TWord kStyleNames[] = {TWord::kStyleRegular, TWord::kStyleItalic, TWord::kStyleBold,
+                                        TWord::kStyleBoldItalic};
 
-// What "效果" shows, in words for those who cannot see it, for example
-// "宋体，10.5 磅，粗体，下划线，红色": face, size in points, style, effects and
-// colour (a standard colour by its name, the window-text colour as such,
-// any other as #RRGGBB as the page writes it).
+// The name of a font's style, one of the four, in the language in use.
+std::string_view StyleName(linkpage::TFontStyles style);
+
+// What the preview shows, in words for those who cannot see it, in the
+// language in use, for example "Arial, 10.5 pt, Bold, underline, Red": face,
+// size in points, style, effects and colour (a standard colour by its name,
+// the window-text colour as such, any other as #RRGGBB as the page writes it).
 std::string FontDescription(const TWindowFont& font, int pixelsPerInch);

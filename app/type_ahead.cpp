@@ -2,10 +2,28 @@
 
 #include "main_window_commands.h"
 
+namespace {
+
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Letters of the Latin alphabet match in either case, as a list's own
+// type-ahead does; every other character as it is.
+bool BeginsWith(std::string_view text, std::string_view typed) {
+  if (typed.size() > text.size()) return false;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    if (Lower(text[i]) != Lower(typed[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int TypeAheadPosition(std::string_view typed) {
   if (typed.empty()) return -1;
-  for (std::size_t i = 0; i < kTargetTexts.size(); ++i) {
-    if (kTargetTexts[i].starts_with(typed)) return static_cast<int>(i);
+  for (std::size_t i = 0; i < linkpage::kTargets.size(); ++i) {
+    if (BeginsWith(TargetCaption(linkpage::kTargets[i]), typed)) return static_cast<int>(i);
   }
   return -1;
 }

@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-// The entry of ComboBox1 that typed text selects: the first whose text
-// begins with it; -1 when nothing is typed or nothing begins so.
+// The entry of ComboBox1 that typed text selects: the first whose caption
+// (in the language in use) begins with it, Latin letters in either case; -1
+// when nothing is typed or nothing begins so.
 int TypeAheadPosition(std::string_view typed);
 
 class TTypeAhead {

@@ -41,18 +41,18 @@ struct TOptions {
   bool open = false;
 };
 
-template <typename T, std::size_t N>
-std::vector<std::string> Words(const std::array<TOptionWord<T>, N>& words) {
+template <typename Row, std::size_t N>
+std::vector<std::string> Words(const std::array<Row, N>& rows) {
   std::vector<std::string> list;
   list.reserve(N);
-  for (const TOptionWord<T>& word : words) list.emplace_back(word.word);
+  for (const Row& row : rows) list.emplace_back(row.word);
   return list;
 }
 
-template <typename T, std::size_t N>
-std::string WordChoice(const std::array<TOptionWord<T>, N>& words) {
+template <typename Row, std::size_t N>
+std::string WordChoice(const std::array<Row, N>& rows) {
   std::string choice;
-  for (const TOptionWord<T>& word : words) choice.append(choice.empty() ? "" : "|").append(word.word);
+  for (const Row& row : rows) choice.append(choice.empty() ? "" : "|").append(row.word);
   return choice;
 }
 
@@ -100,8 +100,8 @@ int Run(const std::vector<std::string>& arguments) {
   app.add_option("--title", options.title, "Page title (default \"" + defaults.title + "\")")->option_text("TEXT");
   app.add_option("--target", options.target,
                  "Where links open (default: " + std::string(OptionWord(defaults.target)) + ")")
-      ->check(CLI::IsMember(Words(kTargetWords)))
-      ->option_text(WordChoice(kTargetWords));
+      ->check(CLI::IsMember(Words(kTargets)))
+      ->option_text(WordChoice(kTargets));
   app.add_option("--face", options.face, "Font face of the links (default \"" + defaultFont.face + "\")")
       ->option_text("NAME");
   app.add_option("--size", options.size,

@@ -1,6 +1,6 @@
 #include "link_page_settings.h"
 
-#include <array>
+#include "option_words.h"
 
 namespace linkpage {
 
@@ -48,14 +48,7 @@ std::optional<TColor> ColorOfHtmlHex(std::string_view hex) {
 }
 
 std::string_view EntryPrefix(TLinkTarget target) {
-  static constexpr std::array<std::string_view, 5> kPrefixes = {
-      R"(<p><a href=")",
-      R"(<p><a target="_self" href=")",
-      R"(<p><a target="_blank" href=")",
-      R"(<p><a target="_parent" href=")",
-      R"(<p><a target="_top" href=")",
-  };
-  return target < kPrefixes.size() ? kPrefixes[target] : kPrefixes[ltDefault];
+  return TargetRow(target).prefix;
 }
 
 }  // namespace linkpage

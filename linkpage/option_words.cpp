@@ -5,23 +5,23 @@
 namespace linkpage {
 namespace {
 
-template <typename T, std::size_t N>
-std::optional<T> ValueOf(const std::array<TOptionWord<T>, N>& words, std::string_view word) {
-  const auto found = std::ranges::find(words, word, &TOptionWord<T>::word);
-  if (found == words.end()) return std::nullopt;
+template <typename Row, std::size_t N>
+auto ValueOf(const std::array<Row, N>& rows, std::string_view word) -> std::optional<decltype(Row::value)> {
+  const auto found = std::ranges::find(rows, word, &Row::word);
+  if (found == rows.end()) return std::nullopt;
   return found->value;
 }
 
-template <typename T, std::size_t N>
-std::string_view WordOf(const std::array<TOptionWord<T>, N>& words, T value) {
-  const auto found = std::ranges::find(words, value, &TOptionWord<T>::value);
-  return found == words.end() ? std::string_view() : found->word;
+template <typename Row, std::size_t N>
+std::string_view WordOf(const std::array<Row, N>& rows, decltype(Row::value) value) {
+  const auto found = std::ranges::find(rows, value, &Row::value);
+  return found == rows.end() ? std::string_view() : found->word;
 }
 
 }  // namespace
 
 std::optional<TLinkTarget> TargetOfWord(std::string_view word) {
-  return ValueOf(kTargetWords, word);
+  return ValueOf(kTargets, word);
 }
 
 std::optional<TPageCharset> CharsetOfWord(std::string_view word) {
@@ -29,11 +29,16 @@ std::optional<TPageCharset> CharsetOfWord(std::string_view word) {
 }
 
 std::string_view OptionWord(TLinkTarget target) {
-  return WordOf(kTargetWords, target);
+  return WordOf(kTargets, target);
 }
 
 std::string_view OptionWord(TPageCharset charset) {
   return WordOf(kCharsetWords, charset);
+}
+
+const TTargetRow& TargetRow(TLinkTarget target) {
+  const auto* found = std::ranges::find(kTargets, target, &TTargetRow::value);
+  return found != kTargets.end() ? *found : kTargets.front();
 }
 
 }  // namespace linkpage

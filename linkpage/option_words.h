@@ -1,7 +1,9 @@
-// The words that name a page's target and character set on the command line,
-// each spelt here and nowhere else: the options' checks, their help and the
-// settings they give are all read from these tables. Words match exactly,
-// case included.
+// The page's choices, one table each: a target's row ties its value to its
+// option word on the command line, the opening text of the page's entries
+// and the key of its caption in the windows' catalogues, so that a target is
+// added in one place. The options' checks, their help, the page writer and
+// the windows' target list all read these tables. Words match exactly, case
+// included.
 #pragma once
 
 #include <array>
@@ -18,13 +20,20 @@ struct TOptionWord {
   T value;
 };
 
+struct TTargetRow {
+  std::string_view word;  // the option word
+  TLinkTarget value;
+  std::string_view prefix;      // opening text of every entry of the page
+  std::string_view captionKey;  // the caption's key in the windows' catalogues
+};
+
 // In the order of the main window's target list.
-inline constexpr std::array<TOptionWord<TLinkTarget>, 5> kTargetWords{{
-    {"default", ltDefault},
-    {"self", ltSelf},
-    {"blank", ltBlank},
-    {"parent", ltParent},
-    {"top", ltTop},
+inline constexpr std::array<TTargetRow, 5> kTargets{{
+    {"default", ltDefault, R"(<p><a href=")", "TargetDefault"},
+    {"self", ltSelf, R"(<p><a target="_self" href=")", "TargetSelf"},
+    {"blank", ltBlank, R"(<p><a target="_blank" href=")", "TargetBlank"},
+    {"parent", ltParent, R"(<p><a target="_parent" href=")", "TargetParent"},
+    {"top", ltTop, R"(<p><a target="_top" href=")", "TargetTop"},
 }};
 
 inline constexpr std::array<TOptionWord<TPageCharset>, 2> kCharsetWords{{
@@ -39,5 +48,8 @@ std::optional<TPageCharset> CharsetOfWord(std::string_view word);
 // The word for a value; empty for a value the table does not hold.
 std::string_view OptionWord(TLinkTarget target);
 std::string_view OptionWord(TPageCharset charset);
+
+// The row of a target; a value outside the table gets the default's row.
+const TTargetRow& TargetRow(TLinkTarget target);
 
 }  // namespace linkpage

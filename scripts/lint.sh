@@ -30,6 +30,9 @@ echo "lint: clang-tidy found nothing in ${#linux_files[@]} files for Linux (buil
 scripts/setup-windows.sh
 cmake --preset windows >build-windows/lint-configure.log 2>&1 \
   || { cat build-windows/lint-configure.log >&2; echo "lint: configuring the \"windows\" preset failed" >&2; exit 1; }
+# The sources include the word table the build makes from po/.
+cmake --build --preset windows --target word_table >>build-windows/lint-configure.log 2>&1 \
+  || { cat build-windows/lint-configure.log >&2; echo "lint: making the word table failed" >&2; exit 1; }
 triple=x86_64-w64-mingw32
 # mingw-w64's headers from its own root (and not the build machine's
 # /usr/include), and the C++ library of the cross compiler, which clang does

@@ -1,7 +1,10 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Makes the pictures in docs/ from the real program on a virtual X display,
 # with a small window manager for the frames:
-#   docs/main-window.png      the window with a source and an output typed in;
+#   docs/main-window.png      the window with a source and an output typed in,
+#                             in Simplified Chinese; docs/main-window-zh_TW.png
+#                             and docs/main-window-en.png the same in
+#                             Traditional Chinese and in English;
 #   docs/font-dialog.png      the font dialog with a face, style, size and
 #                             colour picked by keyboard;
 #   docs/page-in-browser.png  the page the window then writes with that font,
@@ -32,26 +35,38 @@ sleep 1
 . tests/support/recording_opener.sh
 # shellcheck source=tests/support/stop_program.sh
 . tests/support/stop_program.sh
+# shellcheck source=tests/support/main_window.sh
+. tests/support/main_window.sh
 make_recording_opener "$work"
 cp docs/sample-links.txt "$work/links.txt"
 
-PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb "$program" &
-pid=$!
-trap 'stop_program $pid; rm -rf "$work"' EXIT
-# shellcheck source=tests/support/main_window.sh
-. tests/support/main_window.sh
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$main_caption\$" | head -n 1)
-sleep 1
+pid=
+trap 'stop_program "$pid"; rm -rf "$work"' EXIT
+caption=$main_caption
 
-# No keyboard focus until the window is clicked.
-xdotool mousemove --window "$window" 120 10 click 1
-xdotool type --delay 20 "/home/me/links.txt"
-xdotool mousemove --window "$window" 120 38 click 1
-xdotool type --delay 20 "/home/me/links.txt.html"
-xdotool mousemove 700 500
-sleep 1
-# With the frame of the window manager, so that the caption shows.
-import -frame -window "$window" docs/main-window.png
+# main_window LOCALE PICTURE: the window as a user of LOCALE starts it, with
+# a source and an output typed in; $pid and $window are left set.
+main_window() {
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$1" PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb "$program" &
+  pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1)
+  sleep 1
+  # No keyboard focus until the window is clicked.
+  xdotool mousemove --window "$window" 120 10 click 1
+  xdotool type --delay 20 "/home/me/links.txt"
+  xdotool mousemove --window "$window" 120 38 click 1
+  xdotool type --delay 20 "/home/me/links.txt.html"
+  xdotool mousemove 700 500
+  sleep 1
+  # With the frame of the window manager, so that the caption shows.
+  import -frame -window "$window" "$2"
+}
+
+for language in zh_TW en; do
+  main_window "${language/#en/en_US}.UTF-8" "docs/main-window-$language.png"
+  stop_program "$pid"
+done
+main_window zh_CN.UTF-8 docs/main-window.png
 
 # The real list and page, in place of the names shown above.
 xdotool mousemove --window "$window" 120 10 click 1 key ctrl+a

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes docs/windows-main-window.png: the real Quorrin.exe under Wine on a
 # virtual X display, with a list, a page and a title typed in, the focus on
-# "开工", cropped to the window with the caption Wine draws for it. Wine runs
+# "开工", cropped to the window with the caption Wine draws for it; and the
+# same in Traditional Chinese and in English, as users of those languages
+# start it, in docs/windows-main-window-zh_TW.png and -en.png. Wine runs
 # in a fresh prefix of its own with the test prefix's settings
 # (scripts/wine-prefix.reg), so the picture does not depend on the state of
 # build-windows/wine-prefix.
@@ -14,7 +16,6 @@ top=$PWD
 # shellcheck source=tests/support/stop_program.sh
 . tests/support/stop_program.sh
 program=$(realpath -m "${1:-build-windows/bin/Quorrin.exe}")
-picture=docs/windows-main-window.png
 [ -f "$program" ] || { echo "$program is missing: cmake --build --preset windows --target Quorrin" >&2; exit 1; }
 
 if [ "${QUORRIN_SCREENSHOT_DISPLAY:-}" != yes ]; then
@@ -42,25 +43,47 @@ wine 300 wineboot -i >/dev/null 2>&1
 iconv -f UTF-8 -t UTF-16 scripts/wine-prefix.reg > "$QUORRIN_WINEPREFIX/settings.reg"
 wine 120 regedit /S "Z:$QUORRIN_WINEPREFIX/settings.reg"
 
-scripts/wine.sh "$program" </dev/null >"$work/wine.log" 2>&1 &
-pid=$!
-find_main_window || { echo "Quorrin.exe showed no window with the keyboard focus: $(cat "$work/wine.log")" >&2; exit 1; }
-type_into_edit 120 10 'C:\资料\links.txt'
-type_into_edit 120 38 'C:\资料\links.txt.html'
-type_into_edit 120 65 '我的链接'
-# From "标题" past 说明 and the two 指定 to 开工: no caret blinks in the picture.
-xdotool key Tab Tab Tab Tab
-xdotool mousemove 790 590
+# The other languages' locales: where the system lacks one, all three are
+# made in the work folder (a LOCPATH hides the system's own).
+for locale in zh_TW en_US; do
+  locale -a 2>/dev/null | grep -qix "$locale\.utf-\?8" && continue
+  for each in zh_CN zh_TW en_US; do
+    [ -d "$work/$each.UTF-8" ] || localedef -i "$each" -f UTF-8 "$work/$each.UTF-8" \
+      || { echo "cannot make the $each.UTF-8 locale" >&2; exit 1; }
+  done
+  export LOCPATH=$work
+done
 
 # Taken once two pictures in a row are the same: every control is drawn.
 shot() { import -window "$window" -strip "$1"; }
-shot "$work/a.png"
 settled() {
   shot "$work/b.png"
   cmp -s "$work/a.png" "$work/b.png" && return 0
   mv "$work/b.png" "$work/a.png"
   return 1
 }
-wait_for 10 settled || { echo "the window kept changing" >&2; exit 1; }
-cp "$work/a.png" "$top/$picture"
-echo "Wrote $picture ($(identify -format '%w×%h' "$top/$picture"))."
+
+# picture LOCALE PICTURE: the window as a user of LOCALE starts it.
+picture() {
+  LC_ALL=$1 scripts/wine.sh "$program" </dev/null >"$work/wine.log" 2>&1 &
+  pid=$!
+  find_main_window || { echo "Quorrin.exe showed no window with the keyboard focus: $(cat "$work/wine.log")" >&2; exit 1; }
+  type_into_edit 120 10 'C:\资料\links.txt'
+  type_into_edit 120 38 'C:\资料\links.txt.html'
+  type_into_edit 120 65 '我的链接'
+  # From the title past the instructions and the two choose buttons to the
+  # one that writes the page: no caret blinks in the picture.
+  xdotool key Tab Tab Tab Tab
+  xdotool mousemove 790 590
+  shot "$work/a.png"
+  wait_for 10 settled || { echo "the window kept changing" >&2; exit 1; }
+  cp "$work/a.png" "$top/$2"
+  echo "Wrote $2 ($(identify -format '%w×%h' "$top/$2"))."
+  kill "$pid" 2>/dev/null || true
+  timeout 10 tail --pid="$pid" -f /dev/null || true
+  pid=
+}
+
+picture zh_CN.UTF-8 docs/windows-main-window.png
+picture zh_TW.UTF-8 docs/windows-main-window-zh_TW.png
+picture en_US.UTF-8 docs/windows-main-window-en.png

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 top=$PWD
 
 scripts/install-packages.sh cmake ninja-build libcli11-dev googletest \
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 zip unzip fonts-wqy-microhei fonts-wine xvfb xauth xdotool x11-utils imagemagick locales nsis
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 zip unzip fonts-wqy-microhei fonts-wine xvfb xauth xdotool x11-utils imagemagick locales nsis python3-polib
 # Wine's recommends pull in much that the tests do not need.
 QUORRIN_NO_RECOMMENDS=1 scripts/install-packages.sh wine wine64
 

@@ -8,14 +8,28 @@ packages=(
   cmake ninja-build g++ pkg-config
   libcli11-dev libgtest-dev libgmock-dev
   qt6-base-dev qt6-translations-l10n fonts-wqy-microhei xdg-utils
+  # The windows' words: the catalogues in po/ are read with polib.
+  python3-polib
 )
 if [ "${1:-}" = test ]; then
   packages+=(chromium xvfb xauth xdotool x11-utils clang-tidy)
   # The window read through the accessibility bus, as a screen reader does.
   packages+=(at-spi2-core dbus-daemon dbus-bin gir1.2-atspi-2.0 python3-gi)
+  # The windows are tried in each of their languages, with the C library's
+  # own words in each: the locales, and the catalogue (gettext) checker.
+  packages+=(locales gettext)
 fi
 
 scripts/install-packages.sh "${packages[@]}"
+
+if [ "${1:-}" = test ]; then
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  for locale in zh_CN zh_TW en_US; do
+    locale -a 2>/dev/null | grep -qx "$locale.utf8" \
+      || "${as_root[@]}" localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+  done
+fi
 
 cmake --preset dev
 cmake --build --preset dev

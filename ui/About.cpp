@@ -1,16 +1,16 @@
 #include "About.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
-#include "screen_place.h"
+#include "screen_area.h"
+#include "window_font.h"
+#include "qt_words.h"
 
 TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(WindowFont());
   ui.setupUi(this);
+  setWindowTitle(QtWord(TWord::kAboutCaption));
+  ui.Memo1->setPlainText(QString::fromStdString(InstructionsText("\n")));
   // A fixed dialog frame with a close box only.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -18,22 +18,25 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-void TAboutBox::Memo1DblClick() {
-  close();
-}
-
-void TAboutBox::showEvent(QShowEvent* event) {
-  // Centred the first time; later it opens where it was left.
+void TAboutBox::ShowBeside(const QWidget& owner) {
+  // Placed the first time: beside the main window where the screen has room,
+  // else centred; later it opens where it was left.
   if (!placed_) {
     placed_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->availableGeometry();
-      const TScreenPoint place =
-          PlaceInArea({area.x(), area.y(), area.width(), area.height()}, width(), height(), TVerticalPlace::kCentred);
-      move(place.left, place.top);
-    }
+    const TScreenArea area = WorkArea(owner);
+    const QSize frame = FrameSize(*this);
+    const TScreenPoint place =
+        PlaceBeside(area, FrameRect(owner), frame.width(), frame.height())
+            .value_or(PlaceInArea(area, frame.width(), frame.height(), TVerticalPlace::kCentred));
+    move(place.left, place.top);
   }
-  QWidget::showEvent(event);
+  show();
+  raise();
+  activateWindow();
+}
+
+void TAboutBox::Memo1DblClick() {
+  close();
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {

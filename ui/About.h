@@ -14,12 +14,15 @@ class TAboutBox : public QWidget {
  public:
   explicit TAboutBox(QWidget* parent = nullptr);
 
+  // Shows it, or brings it forward; the first time beside `owner` (the main
+  // window) where the screen has room, else centred on the screen.
+  void ShowBeside(const QWidget& owner);
+
  public slots:
   // Served by the form's connections.
   void Memo1DblClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

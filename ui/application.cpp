@@ -9,6 +9,7 @@
 
 #include "messages.h"
 #include "modal_dialogs.h"
+#include "qt_words.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // Desktops find the icon and name through the installed quorrin.desktop.
@@ -38,9 +39,11 @@ QString ProgramTitle() {
   return QString::fromStdString(ApplicationTitle(file.toStdString()));
 }
 
-bool LoadQtTranslations(QCoreApplication& application) {
+bool LoadQtTranslations(QCoreApplication& application, TLanguage language) {
+  // Qt's own texts are English.
+  if (language == TLanguage::kEnglish) return true;
   auto* translator = new QTranslator(&application);
-  if (!translator->load(QStringLiteral("qtbase_zh_CN"),
+  if (!translator->load(QStringLiteral("qtbase_") + QtText(LanguageName(language)),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete translator;
     return false;

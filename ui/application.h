@@ -1,4 +1,4 @@
-// The application object: the message loop, Qt's Chinese translations, and
+// The application object: the message loop, Qt's own translations, and
 // the display of an exception that escapes an event handler.
 #pragma once
 
@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QString>
+
+#include "language.h"
 
 class TApplication : public QApplication {
  public:
@@ -23,6 +25,7 @@ class TApplication : public QApplication {
 // program's file name.
 QString ProgramTitle();
 
-// Loads Qt's own zh_CN texts, so that Qt's dialogs and buttons speak the
-// window's language. False when they are not installed.
-bool LoadQtTranslations(QCoreApplication& application);
+// Loads Qt's own texts in `language` (qtbase_zh_CN, qtbase_zh_TW), so that
+// Qt's dialogs and buttons speak the window's language. False when they are
+// not installed; English needs none.
+bool LoadQtTranslations(QCoreApplication& application, TLanguage language);

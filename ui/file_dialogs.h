@@ -10,6 +10,8 @@
 #include <QFileDialog>
 #include <QString>
 
+#include "qt_words.h"
+
 class QWidget;
 
 class TFileDialog {
@@ -39,14 +41,14 @@ class TFileDialog {
 class TOpenDialog : public TFileDialog {
  public:
   TOpenDialog(QWidget* owner, QString filter, QString defaultExt)
-      : TFileDialog(owner, QFileDialog::AcceptOpen, QStringLiteral("打开"), std::move(filter),
+      : TFileDialog(owner, QFileDialog::AcceptOpen, QtWord(TWord::kSourceDialogTitle), std::move(filter),
                     std::move(defaultExt)) {}
 };
 
 class TSaveDialog : public TFileDialog {
  public:
   TSaveDialog(QWidget* owner, QString filter, QString defaultExt)
-      : TFileDialog(owner, QFileDialog::AcceptSave, QStringLiteral("另存为"), std::move(filter),
+      : TFileDialog(owner, QFileDialog::AcceptSave, QtWord(TWord::kOutputDialogTitle), std::move(filter),
                     std::move(defaultExt)) {}
 };
 

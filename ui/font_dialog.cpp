@@ -9,6 +9,7 @@
 
 #include "modal_dialogs.h"
 #include "named_font_sizes.h"
+#include "qt_words.h"
 #include "window_font.h"
 
 namespace {
@@ -18,23 +19,23 @@ const int kListedSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36
 struct TScript {
   QFontDatabase::WritingSystem system;
   int charset;
-  const char* name;  // UTF-8
+  TWord name;
 };
 
 // The scripts that have a character set, in the order the list shows them.
 const TScript kScripts[] = {
-    {QFontDatabase::SimplifiedChinese, 134, "中文 GB2312"},
-    {QFontDatabase::TraditionalChinese, 136, "中文 Big5"},
-    {QFontDatabase::Japanese, 128, "日语"},
-    {QFontDatabase::Korean, 129, "韩语"},
-    {QFontDatabase::Latin, kAnsiCharset, "西方"},
-    {QFontDatabase::Greek, 161, "希腊语"},
-    {QFontDatabase::Cyrillic, 204, "西里尔文"},
-    {QFontDatabase::Hebrew, 177, "希伯来语"},
-    {QFontDatabase::Arabic, 178, "阿拉伯语"},
-    {QFontDatabase::Thai, 222, "泰语"},
-    {QFontDatabase::Vietnamese, 163, "越南语"},
-    {QFontDatabase::Symbol, 2, "符号"},
+    {QFontDatabase::SimplifiedChinese, 134, TWord::kScriptSimplifiedChinese},
+    {QFontDatabase::TraditionalChinese, 136, TWord::kScriptTraditionalChinese},
+    {QFontDatabase::Japanese, 128, TWord::kScriptJapanese},
+    {QFontDatabase::Korean, 129, TWord::kScriptKorean},
+    {QFontDatabase::Latin, kAnsiCharset, TWord::kScriptWestern},
+    {QFontDatabase::Greek, 161, TWord::kScriptGreek},
+    {QFontDatabase::Cyrillic, 204, TWord::kScriptCyrillic},
+    {QFontDatabase::Hebrew, 177, TWord::kScriptHebrew},
+    {QFontDatabase::Arabic, 178, TWord::kScriptArabic},
+    {QFontDatabase::Thai, 222, TWord::kScriptThai},
+    {QFontDatabase::Vietnamese, 163, TWord::kScriptVietnamese},
+    {QFontDatabase::Symbol, 2, TWord::kScriptSymbol},
 };
 
 // Qt names a family that several foundries make "Family [Foundry]"; a page
@@ -75,15 +76,31 @@ TFontDialogBox::TFontDialogBox(QWidget* owner, const TWindowFont& font, int pixe
     : QDialog(owner), font_(font), pixelsPerInch_(pixelsPerInch) {
   ui.setupUi(this);
   setWindowModality(Qt::ApplicationModal);
+  // The form's words in the language in use.
+  setWindowTitle(QtWord(TWord::kFontDialogTitle));
+  const std::pair<QWidget*, TWord> captions[] = {
+      {ui.FaceCaption, TWord::kFaceCaption},     {ui.StyleCaption, TWord::kStyleCaption},
+      {ui.SizeCaption, TWord::kSizeCaption},     {ui.OkButton, TWord::kOkButton},
+      {ui.CancelButton, TWord::kCancelButton},   {ui.StrikeOutBox, TWord::kStrikeOutBox},
+      {ui.UnderlineBox, TWord::kUnderlineBox},   {ui.ColorCaption, TWord::kColorCaption},
+      {ui.ScriptCaption, TWord::kScriptCaption},
+  };
+  for (const auto& [control, word] : captions) control->setProperty("text", QtWord(word));
+  ui.EffectsGroup->setTitle(QtWord(TWord::kEffectsGroup));
+  ui.SampleGroup->setTitle(QtWord(TWord::kSampleGroup));
+  ui.FaceList->setAccessibleName(QtWord(TWord::kFaceListName));
+  ui.StyleList->setAccessibleName(QtWord(TWord::kStyleListName));
+  ui.SizeList->setAccessibleName(QtWord(TWord::kSizeListName));
 
   for (const QString& face : ScreenFaces()) ui.FaceList->addItem(face);
-  for (const std::string_view name : kStyleNames) ui.StyleList->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  for (const TWord name : kStyleNames) ui.StyleList->addItem(QtWord(name));
   for (const int size : kListedSizes) ui.SizeList->addItem(QString::number(size));
-  for (const TNamedFontSize& size : NamedFontSizes()) {
-    ui.SizeList->addItem(QString::fromUtf8(size.name));
+  // Typed, a named size is taken in every language.
+  if (ListsNamedSizes(LanguageInUse())) {
+    for (const TNamedFontSize& size : NamedFontSizes()) ui.SizeList->addItem(QtText(size.name));
   }
   for (const TStandardColor& color : StandardColors()) {
-    ui.ColorBox->addItem(Swatch(color.value), QString::fromUtf8(color.name), color.value);
+    ui.ColorBox->addItem(Swatch(color.value), QtWord(color.name), color.value);
   }
   Load();
   ui.FaceList->setFocus();
@@ -126,12 +143,12 @@ void TFontDialogBox::FillScripts(int charset) {
       QFontDatabase::writingSystems(ui.FaceEdit->text());
   for (const TScript& script : kScripts) {
     if (systems.contains(script.system)) {
-      ui.ScriptBox->addItem(QString::fromUtf8(script.name), script.charset);
+      ui.ScriptBox->addItem(QtWord(script.name), script.charset);
     }
   }
   // A face of which Qt knows no scripts (one that is no screen font) is
   // offered the western one.
-  if (ui.ScriptBox->count() == 0) ui.ScriptBox->addItem(QStringLiteral("西方"), kAnsiCharset);
+  if (ui.ScriptBox->count() == 0) ui.ScriptBox->addItem(QtWord(TWord::kScriptWestern), kAnsiCharset);
   // The script shown stays when the new face has it too.
   ui.ScriptBox->setCurrentIndex(std::max(0, ui.ScriptBox->findData(charset)));
 }

@@ -6,11 +6,14 @@
 
 #include "application.h"
 #include "main_window.h"
+#include "qt_words.h"
 
 int main(int argc, char** argv) {
   TApplication application(argc, argv);
   try {
-    LoadQtTranslations(application);
+    // The windows speak the system's language, Qt's own dialogs with them.
+    UseLanguage(SystemLanguage());
+    LoadQtTranslations(application, LanguageInUse());
     TForm1 Form1;
     // Qt has taken its own options out: what is left names lists.
     QStringList names;

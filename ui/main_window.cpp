@@ -14,34 +14,45 @@
 #include "application.h"
 #include "drop_target.h"
 #include "modal_dialogs.h"
+#include "screen_area.h"
 #include "window_font.h"
+#include "qt_words.h"
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       pixelsPerInch_(ScreenPixelsPerInch()),
-      OpenDialog1(this, QString::fromUtf8(kSourceFilter), QString::fromUtf8(kSourceDefaultExt)),
-      SaveDialog1(this, QString::fromUtf8(kOutputFilter), QString::fromUtf8(kOutputDefaultExt)),
+      OpenDialog1(this, QString::fromStdString(SourceFilter()), QString::fromUtf8(kSourceDefaultExt)),
+      SaveDialog1(this, QString::fromStdString(OutputFilter()), QString::fromUtf8(kOutputDefaultExt)),
+      pageFont_(StartingPageFont(pixelsPerInch_)),
       FontDialog1(this, pageFont_, pixelsPerInch_),
       ColorDialog1(this) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(WindowFont());
   ui.setupUi(this);
   setWindowTitle(QStringLiteral(QUORRIN_MAIN_CAPTION));
+  // The captions in the language in use.
+  const std::pair<QWidget*, TWord> captions[] = {
+      {ui.Label1, TWord::kLabel1},   {ui.Label2, TWord::kLabel2},         {ui.Label3, TWord::kLabel3},
+      {ui.Label4, TWord::kLabel4},   {ui.Button1, TWord::kButton1},       {ui.Button2, TWord::kButton2},
+      {ui.Button3, TWord::kButton3}, {ui.Button4, TWord::kButton4},       {ui.FontLabel, TWord::kFontLabel},
+      {ui.ColorLabel, TWord::kColorLabel}, {ui.ShowLabel, TWord::kShowLabel},
+  };
+  for (const auto& [control, word] : captions) control->setProperty("text", QtWord(word));
 
   // Minimise and close, no maximise; above all ordinary windows.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
   setWindowIcon(AppIcon());
-  move(336, 187);
-  for (const std::string_view text : kTargetTexts) ui.ComboBox1->addItem(QString::fromUtf8(text));
-  ui.TitleEdit->setText(QString::fromUtf8(linkpage::kDefaultTitle));
+  // Each entry carries its target: the window hands back the value.
+  for (const linkpage::TTargetRow& row : linkpage::kTargets) {
+    ui.ComboBox1->addItem(QtText(TargetCaption(row)), static_cast<int>(row.value));
+  }
+  ui.TitleEdit->setText(QtWord(TWord::kDefaultTitle));
   ui.ComboBox1->SetTypeAheadRule(TypeAheadPosition);
   // What a screen reader says where a caption does not say it.
   const auto describe = [](QWidget* control, const TAccessibleText& text) {
-    if (!text.name.empty()) control->setAccessibleName(QString::fromUtf8(text.name));
-    control->setAccessibleDescription(QString::fromUtf8(text.description));
+    if (text.name) control->setAccessibleName(QtWord(*text.name));
+    control->setAccessibleDescription(QtWord(text.description));
   };
   describe(ui.Button2, kSourceButtonText);
   describe(ui.Button3, kOutputButtonText);
@@ -56,6 +67,15 @@ TForm1::TForm1(QWidget* parent)
   FormCreate();
   // Created with the main window and hidden until asked for.
   AboutBox = std::make_unique<TAboutBox>(this);
+  PlaceOnScreen();
+}
+
+// The form's place where the screen has room for the whole window, else as
+// near it as the work area allows.
+void TForm1::PlaceOnScreen() {
+  const QSize frame = FrameSize(*this);
+  const TScreenPoint place = KeepInArea(WorkArea(*this), kMainPlace, frame.width(), frame.height());
+  move(place.left, place.top);
 }
 
 TForm1::~TForm1() = default;
@@ -84,9 +104,7 @@ void TForm1::TakeStartupSources(const QStringList& names) {
 }
 
 void TForm1::Button1Click() {
-  AboutBox->show();
-  AboutBox->raise();
-  AboutBox->activateWindow();
+  AboutBox->ShowBeside(*this);
 }
 
 void TForm1::Button2Click() {
@@ -163,8 +181,10 @@ std::string TForm1::TitleText() const {
   return ui.TitleEdit->text().toStdString();
 }
 
-int TForm1::TargetPosition() const {
-  return ui.ComboBox1->currentIndex();
+std::optional<linkpage::TLinkTarget> TForm1::Target() const {
+  const QVariant value = ui.ComboBox1->currentData();
+  if (ui.ComboBox1->currentIndex() < 0 || !value.isValid()) return std::nullopt;
+  return static_cast<linkpage::TLinkTarget>(value.toInt());
 }
 
 const TWindowFont& TForm1::PageFont() const {

@@ -54,8 +54,9 @@ class TForm1 : public QWidget, private TMainWindowControls {
  private:
   void FormCreate();
   void FormClose();
+  void PlaceOnScreen();
   void ShowPageFont();
-  // "效果"'s accessible description: the page font in words.
+  // The preview's accessible description: the page font in words.
   void DescribePageFont();
   shell::TWindowHandle Handle();
 
@@ -65,7 +66,7 @@ class TForm1 : public QWidget, private TMainWindowControls {
   std::string OutputText() const override;
   void SetOutputText(const std::string& text) override;
   std::string TitleText() const override;
-  int TargetPosition() const override;
+  std::optional<linkpage::TLinkTarget> Target() const override;
   const TWindowFont& PageFont() const override;
   int PixelsPerInch() const override;
   void ClickButton2() override;

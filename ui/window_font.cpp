@@ -8,6 +8,12 @@
 #include <QPalette>
 #include <QScreen>
 
+QFont WindowFont() {
+  QFont font(QStringLiteral(QUORRIN_WINDOW_FACE));
+  font.setPixelSize(QUORRIN_WINDOW_PIXELS);
+  return font;
+}
+
 int ScreenPixelsPerInch() {
   static const int pixelsPerInch = [] {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -9,6 +9,9 @@
 
 class QPalette;
 
+// The windows' own font (window_look.h).
+QFont WindowFont();
+
 // The screen's pixels per inch, read the first time it is asked for (at
 // start-up) and the same for the rest of the run.
 int ScreenPixelsPerInch();

@@ -7,16 +7,18 @@
 #include "common_dialogs.h"
 #include "form_layout.h"
 #include "resource.h"
+#include "wide_text_win.h"
+#include "words.h"
 
 TAboutBox::TAboutBox(HWND owner) {
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   handle_ = ::CreateDialogParamW(instance, MAKEINTRESOURCEW(AboutBox), owner, DialogProc,
                                  reinterpret_cast<LPARAM>(this));
   if (handle_ == nullptr) return;
+  ::SetWindowTextW(handle_, linkpage::WideFromUtf8(Word(TWord::kAboutCaption)).c_str());
   const HWND memo = ::GetDlgItem(handle_, Memo1);
-  std::wstring text(4096, L'\0');
-  text.resize(static_cast<std::size_t>(::LoadStringW(instance, Memo1, text.data(), static_cast<int>(text.size()))));
-  ::SetWindowTextW(memo, text.c_str());
+  // An edit control ends its lines with CR LF.
+  ::SetWindowTextW(memo, linkpage::WideFromUtf8(InstructionsText("\r\n")).c_str());
   // An edit control tells nobody of a double click: its own procedure does.
   ::SetWindowSubclass(memo, MemoProc, 1, reinterpret_cast<DWORD_PTR>(this));
 }
@@ -26,9 +28,11 @@ TAboutBox::~TAboutBox() {
 }
 
 void TAboutBox::Show() {
+  // Placed the first time: beside the main window where the screen has
+  // room, else centred; later it opens where it was left.
   if (!placed_) {
     placed_ = true;
-    PlaceOnScreen(handle_, TVerticalPlace::kCentred);
+    PlaceBesideOwner(handle_);
   }
   ::ShowWindow(handle_, SW_SHOW);
   ::SetForegroundWindow(handle_);

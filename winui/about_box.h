@@ -13,7 +13,8 @@ class TAboutBox {
   TAboutBox& operator=(const TAboutBox&) = delete;
 
   HWND Handle() const { return handle_; }
-  // Shows it, or brings it forward; centred on the screen the first time.
+  // Shows it, or brings it forward; the first time beside the main window
+  // where the screen has room, else centred on the screen.
   void Show();
   void Memo1DblClick();
 

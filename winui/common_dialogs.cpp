@@ -146,14 +146,40 @@ COLORREF ScreenColor(linkpage::TColor color) {
   return color & 0x00FFFFFFU;
 }
 
-void PlaceOnScreen(HWND window, TVerticalPlace place) {
-  RECT frame{};
-  ::GetWindowRect(window, &frame);
+namespace {
+
+std::optional<TScreenArea> WorkArea(HWND window) {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
-  if (!::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor)) return;
+  if (!::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor)) return std::nullopt;
   const RECT& work = monitor.rcWork;
-  const TScreenPoint at = PlaceInArea({work.left, work.top, work.right - work.left, work.bottom - work.top},
-                                      frame.right - frame.left, frame.bottom - frame.top, place);
+  return TScreenArea{work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
+TScreenRect FrameOf(HWND window) {
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  return {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void MoveTo(HWND window, TScreenPoint at) {
   ::SetWindowPos(window, nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+void PlaceOnScreen(HWND window, TVerticalPlace place) {
+  const std::optional<TScreenArea> area = WorkArea(window);
+  if (!area) return;
+  const TScreenRect frame = FrameOf(window);
+  MoveTo(window, PlaceInArea(*area, frame.width, frame.height, place));
+}
+
+void PlaceBesideOwner(HWND window) {
+  const std::optional<TScreenArea> area = WorkArea(window);
+  const HWND owner = ::GetWindow(window, GW_OWNER);
+  if (!area || owner == nullptr) return PlaceOnScreen(window, TVerticalPlace::kCentred);
+  const TScreenRect frame = FrameOf(window);
+  MoveTo(window, PlaceBeside(*area, FrameOf(owner), frame.width, frame.height)
+                     .value_or(PlaceInArea(*area, frame.width, frame.height, TVerticalPlace::kCentred)));
 }

@@ -59,3 +59,7 @@ COLORREF ScreenColor(linkpage::TColor color);
 // Moves `window` to its place on the screen's work area (the screen it is
 // mostly on), as PlaceInArea says.
 void PlaceOnScreen(HWND window, TVerticalPlace place);
+
+// Moves `window` beside its owner, as PlaceBeside says, or centred on the
+// work area when there is no room beside it.
+void PlaceBesideOwner(HWND window);

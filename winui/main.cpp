@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "main_form.h"
+#include "system_language.h"
+#include "words.h"
 #include "wide_text_win.h"
 
 namespace {
@@ -36,6 +38,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   ::InitCommonControlsEx(&controls);
   try {
+    // The window speaks the user's language; the common dialogs already do.
+    UseLanguage(SystemLanguage());
     TForm1 form;
     AcceptStartupSources(form, StartupNames());
     ::ShowWindow(form.Handle(), show);

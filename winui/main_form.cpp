@@ -3,6 +3,7 @@
 #include <oleacc.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "shell_open.h"
 #include "system_dialogs.h"
 #include "wide_text_win.h"
+#include "words.h"
 
 namespace {
 
@@ -40,6 +42,14 @@ constexpr THandler kHandlers[] = {
     {Label6, STN_CLICKED, &TForm1::Label6Click},
     {ComboBox1, CBN_EDITCHANGE, &TForm1::ComboBox1Typed},
     {ComboBox1, CBN_SELCHANGE, &TForm1::ComboBox1Chosen},
+};
+
+// The controls whose captions are words of the catalogues.
+constexpr std::pair<int, TWord> kCaptions[] = {
+    {Label1, TWord::kLabel1},   {Label2, TWord::kLabel2},         {Label3, TWord::kLabel3},
+    {Label4, TWord::kLabel4},   {Button1, TWord::kButton1},       {Button2, TWord::kButton2},
+    {Button3, TWord::kButton3}, {Button4, TWord::kButton4},       {FontLabel, TWord::kFontLabel},
+    {ColorLabel, TWord::kColorLabel}, {ShowLabel, TWord::kShowLabel},
 };
 
 // The contact labels' own colours: pure blue and dark green.
@@ -68,8 +78,9 @@ void ShowException(HWND owner, const std::string& message) {
 
 TForm1::TForm1()
     : pixelsPerInch_(ScreenPixelsPerInch()),
-      OpenDialog1(false, kSourceFilter, kSourceDefaultExt),
-      SaveDialog1(true, kOutputFilter, kOutputDefaultExt) {
+      OpenDialog1(false, SourceFilter(), kSourceDefaultExt),
+      SaveDialog1(true, OutputFilter(), kOutputDefaultExt),
+      pageFont_(StartingPageFont(pixelsPerInch_)) {
   handle_ = ::CreateDialogParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(Form1), nullptr, DialogProc,
                                  reinterpret_cast<LPARAM>(this));
   // Created with the main window and hidden until asked for.
@@ -105,19 +116,25 @@ INT_PTR CALLBACK TForm1::DialogProc(HWND dialog, UINT message, WPARAM wParam, LP
 INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
-      LayOutInPixels(handle_, pixelsPerInch_, true);
+      LayOutInPixels(handle_, pixelsPerInch_, false);
+      PlaceOnScreen();
+      // The captions in the language in use.
+      for (const auto& [control, word] : kCaptions) SetText(control, std::string(Word(word)));
       const HWND combo = ::GetDlgItem(handle_, ComboBox1);
-      for (const std::string_view text : kTargetTexts) {
-        ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromUtf8(text).c_str()));
+      // Each entry carries its target: the window hands back the value.
+      for (const linkpage::TTargetRow& row : linkpage::kTargets) {
+        const LRESULT at = ::SendMessageW(combo, CB_ADDSTRING, 0,
+                                          reinterpret_cast<LPARAM>(WideFromUtf8(TargetCaption(row)).c_str()));
+        ::SendMessageW(combo, CB_SETITEMDATA, static_cast<WPARAM>(at), row.value);
       }
       ::SendMessageW(combo, CB_SETCURSEL, 0, 0);
       ::SendMessageW(combo, CB_SETITEMHEIGHT, 0, ::MulDiv(13, pixelsPerInch_, 96));
-      SetText(TitleEdit, std::string(linkpage::kDefaultTitle));
-      TWindowFont contact;
-      contact.height = ::MulDiv(-11, pixelsPerInch_, 96);
-      contactFont_ = CreateScreenFont(contact);
-      ::SendDlgItemMessageW(handle_, Label5, WM_SETFONT, reinterpret_cast<WPARAM>(contactFont_), FALSE);
-      ::SendDlgItemMessageW(handle_, Label6, WM_SETFONT, reinterpret_cast<WPARAM>(contactFont_), FALSE);
+      SetText(TitleEdit, std::string(Word(TWord::kDefaultTitle)));
+      contactFont_ = CreateScreenFont(StartingPageFont(pixelsPerInch_));
+      for (const int label : {Label5, Label6}) {
+        ::SendDlgItemMessageW(handle_, label, WM_SETFONT, reinterpret_cast<WPARAM>(contactFont_), FALSE);
+        FitToText(label);
+      }
       DescribeControls();
       ::SendMessageW(handle_, WM_SETICON, ICON_BIG,
                      reinterpret_cast<LPARAM>(::LoadIconW(::GetModuleHandleW(nullptr), L"IDI_APPLICATION_ICON")));
@@ -231,6 +248,48 @@ void TForm1::ComboBox1Typed() {
   }
 }
 
+// A contact label as wide as its text in its font: the form's width is that
+// of a font whose width need not grow with the screen's as the box does.
+void TForm1::FitToText(int control) {
+  const HWND label = ::GetDlgItem(handle_, control);
+  const std::wstring text = WideFromUtf8(Text(control));
+  const HDC dc = ::GetDC(label);
+  const auto font = reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0));  // NOLINT(performance-no-int-to-ptr): the font comes as the result
+  const HGDIOBJ was = ::SelectObject(dc, font);
+  SIZE extent{};
+  ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  ::SelectObject(dc, was);
+  ::ReleaseDC(label, dc);
+  RECT box{};
+  ::GetWindowRect(label, &box);
+  ::SetWindowPos(label, nullptr, 0, 0, extent.cx, std::max<LONG>(box.bottom - box.top, extent.cy),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::optional<linkpage::TLinkTarget> TForm1::Target() const {
+  if (targetPosition_ < 0) return std::nullopt;
+  const LRESULT value =
+      ::SendDlgItemMessageW(handle_, ComboBox1, CB_GETITEMDATA, static_cast<WPARAM>(targetPosition_), 0);
+  if (value == CB_ERR) return std::nullopt;
+  return static_cast<linkpage::TLinkTarget>(value);
+}
+
+// The form's place where the screen has room for the whole window, else as
+// near it as the work area allows.
+void TForm1::PlaceOnScreen() {
+  RECT frame{};
+  ::GetWindowRect(handle_, &frame);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!::GetMonitorInfoW(::MonitorFromWindow(handle_, MONITOR_DEFAULTTOPRIMARY), &monitor)) return;
+  const RECT& work = monitor.rcWork;
+  // The place is the form's, in pixels at 96 pixels per inch.
+  const TScreenPoint wanted{::MulDiv(kMainPlace.left, pixelsPerInch_, 96), ::MulDiv(kMainPlace.top, pixelsPerInch_, 96)};
+  const TScreenPoint at = KeepInArea({work.left, work.top, work.right - work.left, work.bottom - work.top}, wanted,
+                                     frame.right - frame.left, frame.bottom - frame.top);
+  ::SetWindowPos(handle_, nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void TForm1::ComboBox1Chosen() {
   targetPosition_ = static_cast<int>(::SendDlgItemMessageW(handle_, ComboBox1, CB_GETCURSEL, 0, 0));
   typeAhead_.Forget();
@@ -241,11 +300,11 @@ void TForm1::ComboBox1Chosen() {
 void TForm1::DescribeControls() {
   const auto describe = [this](int control, const TAccessibleText& text, LONG role) {
     TAccessibleTraits traits;
-    traits.name = WideFromUtf8(text.name);
-    traits.description = WideFromUtf8(text.description);
+    if (text.name) traits.name = WideFromUtf8(Word(*text.name));
+    traits.description = WideFromUtf8(Word(text.description));
     traits.role = role;
     if (role != 0) {
-      traits.pressAction = role == ROLE_SYSTEM_LINK ? L"跳转" : L"按下";
+      traits.pressAction = WideFromUtf8(Word(role == ROLE_SYSTEM_LINK ? TWord::kJumpAction : TWord::kPressAction));
       traits.pressNotification = STN_CLICKED;
       MakePressable(::GetDlgItem(handle_, control));
     }
@@ -260,7 +319,7 @@ void TForm1::DescribeControls() {
   DescribePageFont();
 }
 
-// "效果"'s accessible description: the page font in words.
+// The preview's accessible description: the page font in words.
 void TForm1::DescribePageFont() {
   SetAccessibleDescription(::GetDlgItem(handle_, ShowLabel),
                            WideFromUtf8(FontDescription(pageFont_.Font(), pixelsPerInch_)));

@@ -48,7 +48,7 @@ class TForm1 : public TMainWindowControls {
   std::string OutputText() const override;
   void SetOutputText(const std::string& text) override;
   std::string TitleText() const override;
-  int TargetPosition() const override { return targetPosition_; }
+  std::optional<linkpage::TLinkTarget> Target() const override;
   const TWindowFont& PageFont() const override { return pageFont_.Font(); }
   int PixelsPerInch() const override { return pixelsPerInch_; }
   void ClickButton2() override;
@@ -63,13 +63,15 @@ class TForm1 : public TMainWindowControls {
   void Command(int control, int notification);
   std::string Text(int control) const;
   void SetText(int control, const std::string& text);
+  void PlaceOnScreen();
+  void FitToText(int control);
   void ShowPageFont();
   void DescribeControls();
   void DescribePageFont();
 
   HWND handle_ = nullptr;
   int pixelsPerInch_;
-  int targetPosition_ = 0;
+  int targetPosition_ = 0;  // of the entry selected in ComboBox1; -1 for none
   TTypeAhead typeAhead_;  // ComboBox1's
   TFileDialog OpenDialog1;
   TFileDialog SaveDialog1;

@@ -12,6 +12,7 @@
 #include "main_window_commands.h"
 #include "shell_open.h"
 #include "test_files.h"
+#include "words.h"
 
 namespace {
 
@@ -22,8 +23,9 @@ using testsupport::WriteBytes;
 
 class TStandInWindow : public TMainWindowControls {
  public:
-  std::string source, output, title{"网页标题"};
-  int target = 0;
+  // The title field starts with the default title of the language in use.
+  std::string source, output, title{Word(TWord::kDefaultTitle)};
+  std::optional<linkpage::TLinkTarget> target = linkpage::ltDefault;
   TWindowFont font;
   int pixelsPerInch = 96;
   // What Button2's and Button3's dialogs do when clicked.
@@ -37,7 +39,7 @@ class TStandInWindow : public TMainWindowControls {
   std::string OutputText() const override { return output; }
   void SetOutputText(const std::string& text) override { output = text; }
   std::string TitleText() const override { return title; }
-  int TargetPosition() const override { return target; }
+  std::optional<linkpage::TLinkTarget> Target() const override { return target; }
   const TWindowFont& PageFont() const override { return font; }
   int PixelsPerInch() const override { return pixelsPerInch; }
   void ClickButton2() override {
@@ -158,7 +160,7 @@ TEST(OpenContact, AnAddressTheShellWillNotOpenIsReported) {
 TEST(GeneratePage, TheControlsMakeTheSettings) {
   TStandInWindow window;
   window.title = "我的连接";
-  window.target = 2;
+  window.target = linkpage::ltBlank;
   window.font = {"宋体", -16, {linkpage::fsBold}, 0x00FF0000, kDefaultCharset};
   window.pixelsPerInch = 96;
   const linkpage::TLinkPageSettings settings = GatherSettings(window);
@@ -169,7 +171,7 @@ TEST(GeneratePage, TheControlsMakeTheSettings) {
   EXPECT_EQ(settings.font.styles, linkpage::TFontStyles{linkpage::fsBold});
   EXPECT_EQ(settings.font.color, 0x00FF0000U);
   // Typing that selects no entry leaves the default target.
-  window.target = -1;
+  window.target = std::nullopt;
   EXPECT_EQ(GatherSettings(window).target, linkpage::ltDefault);
   // The defaults of a fresh window are the engine's defaults.
   const linkpage::TLinkPageSettings defaults = GatherSettings(TStandInWindow{});

@@ -5,8 +5,10 @@
 #include <string>
 #include <system_error>
 
+#include "languages.h"
 #include "messages.h"
 #include "native_file.h"
+#include "system_reason.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ TEST(Messages, ExceptionTextGetsAFullStopAfterCharactersSortingAfterIt) {
   for (const TCase& c : cases) EXPECT_EQ(ExceptionText(c.message), c.shown) << c.message;
 }
 
+// The sentence is the catalogue's, the system's failures in the system's
+// words (system_reason_*_test.cpp), the program's own in the catalogue's.
 TEST(Messages, AWriteFailureNamesTheFileAndTheReason) {
   using linkpage::TWriteOutcome;
   struct TCase {
@@ -42,17 +46,16 @@ TEST(Messages, AWriteFailureNamesTheFileAndTheReason) {
     std::error_code reason;
     std::string text;
   };
+  const std::error_code missing = std::make_error_code(std::errc::no_such_file_or_directory);
   const std::error_code rare = std::make_error_code(std::errc::connection_refused);
   const TCase cases[] = {
-      {TWriteOutcome::wsOutputFailed, std::make_error_code(std::errc::no_such_file_or_directory),
-       "无法写入网页文件“/w/链接.html”：没有那个文件或目录。"},
-      {TWriteOutcome::wsOutputFailed, std::make_error_code(std::errc::permission_denied),
-       "无法写入网页文件“/w/链接.html”：权限不够。"},
+      {TWriteOutcome::wsOutputFailed, missing,
+       "无法写入网页文件“/w/链接.html”：" + SystemReason(missing, TLanguage::kSimplifiedChinese) + "。"},
       {TWriteOutcome::wsOutputFailed, linkpage::TFileError::kOutputIsSource,
        "无法写入网页文件“/w/链接.html”：输出文件就是源文件。"},
       {TWriteOutcome::wsSourceFailed, linkpage::TFileError::kNotRegularFile,
        "无法读取源文件“/w/链接.html”：不是普通文件。"},
-      // Rare reasons keep the system's own words.
+      // Reasons the system has no words for keep the portable ones.
       {TWriteOutcome::wsOutputFailed, rare, "无法写入网页文件“/w/链接.html”：" + rare.message() + "。"},
   };
   for (const TCase& c : cases) {
@@ -60,6 +63,26 @@ TEST(Messages, AWriteFailureNamesTheFileAndTheReason) {
     outcome.status = c.status;
     outcome.file = "/w/链接.html";
     outcome.reason = c.reason;
+    EXPECT_EQ(WriteFailureText(outcome), c.text);
+  }
+}
+
+// The same failure in every language, the sentence from each catalogue.
+TEST(Messages, EachLanguageSaysItInItsOwnWords) {
+  linkpage::TWriteOutcome outcome;
+  outcome.status = linkpage::TWriteOutcome::wsOutputFailed;
+  outcome.file = "/w/a.html";
+  outcome.reason = linkpage::TFileError::kOutputIsSource;
+  const struct {
+    TLanguage language;
+    const char* text;
+  } cases[] = {
+      {TLanguage::kSimplifiedChinese, "无法写入网页文件“/w/a.html”：输出文件就是源文件。"},
+      {TLanguage::kTraditionalChinese, "無法寫入網頁檔案「/w/a.html」：輸出檔案就是來源檔案。"},
+      {TLanguage::kEnglish, "Cannot write the page file “/w/a.html”: the output file is the source file."},
+  };
+  for (const auto& c : cases) {
+    const testsupport::TLanguageInUse speaking(c.language);
     EXPECT_EQ(WriteFailureText(outcome), c.text);
   }
 }

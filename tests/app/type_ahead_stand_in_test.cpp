@@ -49,9 +49,9 @@ class TStandInList final : public testsupport::TTargetListDriver {
       return;
     }
     // The list moves on from its entry, and shows the one it moves to.
-    const int last = static_cast<int>(kTargetTexts.size()) - 1;
+    const int last = static_cast<int>(linkpage::kTargets.size()) - 1;
     position_ = key == testsupport::TListKey::kDown ? std::min(position_ + 1, last) : std::max(position_ - 1, 0);
-    text_ = Characters(kTargetTexts[static_cast<std::size_t>(position_)]);
+    text_ = Characters(TargetCaption(linkpage::kTargets[static_cast<std::size_t>(position_)]));
     caret_ = selectionEnd_ = text_.size();
     typeAhead_.Forget();
   }
@@ -74,7 +74,7 @@ class TStandInList final : public testsupport::TTargetListDriver {
     position_ = step.position;
     if (!step.complete) return;
     // The completed rest selected after the caret.
-    text_ = Characters(kTargetTexts[static_cast<std::size_t>(step.position)]);
+    text_ = Characters(TargetCaption(linkpage::kTargets[static_cast<std::size_t>(step.position)]));
     selectionEnd_ = text_.size();
   }
 

@@ -97,3 +97,49 @@ TEST(ParseFileFilter, DescriptionsAndTheirPatterns) {
 }
 
 }  // namespace
+
+// A window keeps its place where the screen has room for it, and is moved
+// only as far as it must to lie wholly on it.
+TEST(KeepInArea, ThePlaceWhereItFitsElseJustInside) {
+  const TScreenArea area{0, 0, 640, 512};  // 1280 by 1024 at twice the size
+  const struct {
+    const char* name;
+    TScreenPoint wanted;
+    int width, height;
+    TScreenPoint place;
+  } cases[] = {
+      {"room", {336, 187}, 300, 150, {336, 187}},
+      {"past the right edge", {336, 187}, 360, 150, {280, 187}},
+      {"past both edges", {336, 400}, 360, 150, {280, 362}},
+      {"larger than the area", {336, 187}, 700, 600, {0, 0}},
+      {"before the area's start", {-20, -5}, 100, 100, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    const TScreenPoint place = KeepInArea(area, c.wanted, c.width, c.height);
+    EXPECT_EQ(place.left, c.place.left) << c.name;
+    EXPECT_EQ(place.top, c.place.top) << c.name;
+  }
+}
+
+TEST(PlaceBeside, RightThenLeftThenBelowThenAboveElseNowhere) {
+  const TScreenArea area{0, 0, 1024, 768};
+  const struct {
+    const char* name;
+    TScreenRect owner;
+    std::optional<TScreenPoint> place;
+  } cases[] = {
+      {"right", {100, 100, 360, 150}, TScreenPoint{460, 100}},
+      {"left", {600, 100, 360, 150}, TScreenPoint{200, 100}},
+      {"below, level with its left edge", {336, 187, 360, 150}, TScreenPoint{336, 337}},
+      {"above", {336, 500, 360, 150}, TScreenPoint{336, 300}},
+      {"kept on the screen", {100, 650, 300, 100}, TScreenPoint{400, 568}},
+      {"no room", {200, 150, 600, 450}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::optional<TScreenPoint> place = PlaceBeside(area, c.owner, 400, 200);
+    ASSERT_EQ(place.has_value(), c.place.has_value()) << c.name;
+    if (!place) continue;
+    EXPECT_EQ(place->left, c.place->left) << c.name;
+    EXPECT_EQ(place->top, c.place->top) << c.name;
+  }
+}

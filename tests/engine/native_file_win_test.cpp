@@ -136,6 +136,20 @@ TEST(WindowsFiles, ErrorCodesBecomeTheReasonsEverySystemReports) {
     EXPECT_EQ(reason.category(), std::generic_category()) << c.code;
     EXPECT_EQ(reason.message(), c.message) << c.code;
   }
+  // Back to the code a window tells in the system's own words.
+  const struct {
+    std::error_code reason;
+    DWORD code;
+  } back[] = {
+      {ErrorFromWindows(ERROR_SHARING_VIOLATION), ERROR_SHARING_VIOLATION},
+      {ErrorFromWindows(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED},
+      {ErrorFromWindows(ERROR_DISK_FULL), ERROR_DISK_FULL},
+      {std::make_error_code(std::errc::no_such_file_or_directory), ERROR_FILE_NOT_FOUND},
+      {std::make_error_code(std::errc::is_a_directory), ERROR_ACCESS_DENIED},
+      {std::error_code(ERROR_INVALID_FUNCTION, std::system_category()), ERROR_INVALID_FUNCTION},
+  };
+  for (const auto& c : back) EXPECT_EQ(WindowsCodeOf(c.reason), c.code) << c.reason.message();
+  EXPECT_EQ(WindowsCodeOf(std::make_error_code(std::errc::connection_refused)), std::nullopt);
   // One with no portable counterpart keeps the system's own code and text.
   const std::error_code other = ErrorFromWindows(ERROR_INVALID_FUNCTION);
   EXPECT_EQ(other, std::error_code(ERROR_INVALID_FUNCTION, std::system_category()));

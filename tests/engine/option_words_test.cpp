@@ -13,7 +13,7 @@ TEST(OptionWords, EachTargetHasOneWordAndBack) {
   } cases[] = {
       {"default", ltDefault}, {"self", ltSelf}, {"blank", ltBlank}, {"parent", ltParent}, {"top", ltTop},
   };
-  ASSERT_EQ(std::size(cases), kTargetWords.size());
+  ASSERT_EQ(std::size(cases), kTargets.size());
   for (const auto& c : cases) {
     EXPECT_EQ(TargetOfWord(c.word), c.target) << c.word;
     EXPECT_EQ(OptionWord(c.target), c.word) << c.word;

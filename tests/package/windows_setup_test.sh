@@ -212,10 +212,12 @@ uninstall_and_check_nothing_left() {
 }
 
 # Starts Quorrin.exe with ARGUMENTS, the desktop's opener replaced by one that
-# records what it was asked to open; waits for its main window.
+# records what it was asked to open; waits for its main window. It is a
+# Simplified Chinese user's window (scripts/setup.sh test makes the locale),
+# whose default title is linkpage.exe's.
 start_quorrin() {
   rm -f "$work/opened"
-  PATH="$work/bin:$PATH" LC_ALL=C.UTF-8 "$top/scripts/wine.sh" "$@" </dev/null >"$work/quorrin.log" 2>&1 &
+  PATH="$work/bin:$PATH" LC_ALL=zh_CN.UTF-8 "$top/scripts/wine.sh" "$@" </dev/null >"$work/quorrin.log" 2>&1 &
   quorrin_pid=$!
   find_main_window || fail "no main window of $1 within 60 s; $(cat "$work/quorrin.log")"
 }

@@ -125,11 +125,13 @@ TEST_F(AboutBox, StaysAboveTheMainWindowWithNothingSelected) {
   EXPECT_FALSE(memo_->textCursor().hasSelection());
 }
 
-TEST_F(AboutBox, CentredTheFirstTimeThenWhereItWasLeft) {
+// Beside the main window, not over its fields, and on the screen.
+TEST_F(AboutBox, BesideTheMainWindowTheFirstTimeThenWhereItWasLeft) {
+  form_.show();
   PressInstructions();
-  const QRect screen = QApplication::primaryScreen()->geometry();
-  EXPECT_EQ(box_->pos(), QPoint(screen.x() + (screen.width() - 391) / 2,
-                                screen.y() + (screen.height() - 206) / 2));
+  EXPECT_FALSE(box_->frameGeometry().intersects(form_.frameGeometry()))
+      << "the instructions cover the main window";
+  EXPECT_TRUE(QApplication::primaryScreen()->availableGeometry().contains(box_->frameGeometry()));
   box_->move(12, 34);
   box_->close();
   PressInstructions();

@@ -50,4 +50,13 @@ TEST(Application, QtsOwnTextsAreChinese) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "取消");
 }
 
+// Qt's own dialogs speak the window's language: its translations of both
+// Chinese languages are there, and English needs none.
+TEST(Application, QtsOwnTextsInEachLanguage) {
+  for (const TLanguage language : {TLanguage::kTraditionalChinese, TLanguage::kEnglish}) {
+    EXPECT_TRUE(LoadQtTranslations(*QCoreApplication::instance(), language)) << LanguageName(language);
+  }
+  EXPECT_TRUE(LoadQtTranslations(*QCoreApplication::instance(), TLanguage::kSimplifiedChinese));
+}
+
 }  // namespace

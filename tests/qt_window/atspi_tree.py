@@ -1,15 +1,20 @@
 """The running window as a screen reader reads it, through AT-SPI.
 
+    atspi_tree.py LANGUAGE PO_DIR
+
 Finds the application named quorrin on the accessibility bus, checks that
-every field, the target list and both 指定 buttons are named, that 字体, 颜色
-and the two addresses are focusable and can be pressed, and presses 字体
-through AT-SPI to see the font dialog open. Prints what is wrong and exits 1.
+every field, the target list and both Choose buttons are named, that the
+font and colour labels and the two addresses are focusable and can be
+pressed, and presses the font label through AT-SPI to see the font dialog
+open: every word in LANGUAGE (zh_CN, zh_TW or en), as its catalogue in PO_DIR
+has it. Prints what is wrong and exits 1.
 """
 import sys
 import time
 import warnings
 
 import gi
+import polib
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
@@ -17,19 +22,33 @@ from gi.repository import Atspi  # noqa: E402
 # The action calls used are the ones every version has, deprecated or not.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
+LANGUAGE = sys.argv[1]
+PO_DIR = sys.argv[2]
+
+
+def catalogue():
+    """The words of LANGUAGE by their keys: the template's English, or a
+    catalogue's translations."""
+    if LANGUAGE == "en":
+        return {e.msgctxt: e.msgid for e in polib.pofile(f"{PO_DIR}/quorrin.pot")}
+    return {e.msgctxt: e.msgstr for e in polib.pofile(f"{PO_DIR}/{LANGUAGE}.po")}
+
+
+WORDS = catalogue()
+
 # role, name, label (the labelled-by relation), pressable: a press action
 # and focusable.
 EXPECTED = [
-    ("text", "源文件", "源文件", False),
-    ("text", "输出文件", "输出文件", False),
-    ("text", "标题", "标题", False),
-    ("combo box", None, "窗口打开参数", False),
-    ("push button", "指定源文件", None, True),
-    ("push button", "指定输出文件", None, True),
-    ("push button", "开工", None, True),
-    ("push button", "说明", None, True),
-    ("push button", "字体", None, True),
-    ("push button", "颜色", None, True),
+    ("text", WORDS["Label1"], WORDS["Label1"], False),
+    ("text", WORDS["Label2"], WORDS["Label2"], False),
+    ("text", WORDS["Label4"], WORDS["Label4"], False),
+    ("combo box", None, WORDS["Label3"], False),
+    ("push button", WORDS["SourceButtonName"], None, True),
+    ("push button", WORDS["OutputButtonName"], None, True),
+    ("push button", WORDS["Button4"], None, True),
+    ("push button", WORDS["Button1"], None, True),
+    ("push button", WORDS["FontLabelName"], None, True),
+    ("push button", WORDS["ColorLabelName"], None, True),
     ("link", "http://www.example.com/", None, True),
     ("link", "brelvo@example.com", None, True),
 ]
@@ -87,29 +106,33 @@ def main():
                 faults.append(f"{role} {name!r} has no press action: {actions(control)}")
             if not control.get_state_set().contains(Atspi.StateType.FOCUSABLE):
                 faults.append(f"{role} {name!r} is not focusable")
-    preview = [c for c in controls if c.get_name() == "效果"]
-    if len(preview) != 1 or "磅" not in preview[0].get_description():
-        faults.append("效果 does not describe the font: "
+    preview = [c for c in controls if c.get_name() == WORDS["ShowLabel"]]
+    points = WORDS["FontPoints"].replace("%1", "8")
+    if len(preview) != 1 or points not in preview[0].get_description():
+        faults.append(f"{WORDS['ShowLabel']} does not describe the font as {points}: "
                       + repr([p.get_description() for p in preview]))
 
-    # 字体 pressed as a screen reader presses it: the font dialog opens.
-    font = [c for c in controls if c.get_name() == "字体" and c.get_role_name() == "push button"]
+    # The font label pressed as a screen reader presses it: the font dialog opens.
+    font = [c for c in controls
+            if c.get_name() == WORDS["FontLabelName"] and c.get_role_name() == "push button"]
     if font:
         action = font[0].get_action_iface()
         action.do_action(actions(font[0]).index("Press"))
         deadline = time.time() + 20
         while time.time() < deadline:
-            if any(application.get_child_at_index(i).get_name() == "字体"
+            if any(application.get_child_at_index(i).get_name() == WORDS["FontDialogTitle"]
                    for i in range(application.get_child_count())):
                 break
             time.sleep(0.2)
         else:
-            faults.append("pressing 字体 through AT-SPI opened no dialog named 字体")
+            faults.append(f"pressing {WORDS['FontLabelName']} through AT-SPI opened no dialog named "
+                          + WORDS["FontDialogTitle"])
 
     for fault in faults:
-        print(fault)
+        print(f"{LANGUAGE}: {fault}")
     if not faults:
-        print(f"AT-SPI: {len(EXPECTED)} controls named, labelled and pressable as expected; 字体 pressed opens its dialog")
+        print(f"AT-SPI, {LANGUAGE}: {len(EXPECTED)} controls named, labelled and pressable as expected; "
+              f"{WORDS['FontLabelName']} pressed opens its dialog")
     return 1 if faults else 0
 
 

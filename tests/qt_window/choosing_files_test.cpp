@@ -99,7 +99,7 @@ TEST_F(ChoosingFiles, HowTheDialogsAreSetUp) {
 }
 
 TEST_F(ChoosingFiles, TheSourceFilterListsAnyCaseOfTxt) {
-  const QStringList filters = NameFilters(QString::fromUtf8(kSourceFilter));
+  const QStringList filters = NameFilters(QString::fromStdString(SourceFilter()));
   ASSERT_EQ(filters.size(), 1);
   const QString pattern = filters[0].section(u'(', -1).chopped(1);
   const QRegularExpression matcher(QRegularExpression::wildcardToRegularExpression(pattern));

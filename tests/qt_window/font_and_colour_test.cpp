@@ -19,9 +19,11 @@
 #include <QTest>
 
 #include "font_dialog.h"
+#include "languages.h"
 #include "main_window.h"
 #include "named_font_sizes.h"
 #include "page_writer.h"
+#include "qt_words.h"
 #include "run_process.h"
 #include "source_reader.h"
 #include "window_font.h"
@@ -346,6 +348,28 @@ TEST(FontDialog, ANamedSizeIsItsPoints) {
     ASSERT_TRUE(FontDialog1.Execute());
     EXPECT_EQ(FontDialog1.Font().height, c.height);
     FontDialog1.Execute();
+  }
+}
+
+// The Chinese named sizes are listed in the two Chinese languages and typed
+// in every one; the dialog's words are its language's.
+TEST(FontDialog, NamedSizesListedInChineseTypedInEveryLanguage) {
+  for (const TLanguage language : testsupport::kLanguages) {
+    SCOPED_TRACE(LanguageName(language));
+    const testsupport::TLanguageInUse speaking(language);
+    TScriptedDialogs dialogs;
+    TPageFontState pageFont;
+    TFontDialog FontDialog1(nullptr, pageFont, 96);
+    dialogs.Answer(Confirm([&](QDialog& d) {
+      EXPECT_EQ(d.windowTitle(), QtWord(TWord::kFontDialogTitle));
+      EXPECT_EQ(Field<QLabel>(d, "SizeCaption")->text(), QtWord(TWord::kSizeCaption));
+      EXPECT_EQ(List(d, "StyleList")->item(3)->text(), QtWord(TWord::kStyleBoldItalic));
+      EXPECT_EQ(!List(d, "SizeList")->findItems(QStringLiteral("五号"), Qt::MatchExactly).isEmpty(),
+                language != TLanguage::kEnglish);
+      TypeSize(d, QStringLiteral("五号"));
+    }));
+    ASSERT_TRUE(FontDialog1.Execute());
+    EXPECT_EQ(FontDialog1.Font().height, -14) << "五号 is 10.5 points";
   }
 }
 

@@ -54,9 +54,11 @@ printf '%s\n' 'http://www.example.com/' 'mailto:someone@example.com' 'ftp://ftp.
 cp "$list" "$typed_list"
 
 # Starts the window with ARGS and gives it the keyboard focus; sets $window.
+# A Simplified Chinese user's window: its default title is linkpage's.
 start() {
   rm -f "$work/opened"
-  PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" "$quorrin" "$@" \
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_CN.UTF-8 \
+    PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" "$quorrin" "$@" \
     </dev/null >"$work/quorrin.log" 2>&1 &
   pid=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$main_caption\$" 2>/dev/null | head -n 1) || true

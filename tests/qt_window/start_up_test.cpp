@@ -19,6 +19,7 @@
 #include "link_page_settings.h"
 #include "main_form_description.h"
 #include "main_window.h"
+#include "option_words.h"
 #include "type_ahead_scenarios.h"
 #include "window_test_support.h"
 
@@ -107,30 +108,39 @@ TEST(StartUp, WindowFrame) {
 }
 
 // The form both windows share: each control's kind, place, caption, name
-// for assistive technology, and whether Tab reaches it.
+// for assistive technology, and whether Tab reaches it, in every language:
+// Simplified Chinese word for word today's, the others their catalogues'.
 TEST(StartUp, Controls) {
-  TForm1 form;
-  form.show();
-  QApplication::setActiveWindow(&form);
-  const QStringList tabStops = TabStops(form);
-  for (const testsupport::TFormControl& expected : testsupport::kMainFormControls) {
-    const QString name = FromView(expected.name);
-    SCOPED_TRACE(name.toStdString());
-    QWidget* control = form.findChild<QWidget*>(name);
-    if (control == nullptr) {
-      ADD_FAILURE() << "no control";
-      continue;
+  for (const TLanguage language : testsupport::kLanguages) {
+    SCOPED_TRACE(LanguageName(language));
+    const testsupport::TLanguageInUse speaking(language);
+    TForm1 form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    const QStringList tabStops = TabStops(form);
+    for (const testsupport::TFormControl& expected : testsupport::kMainFormControls) {
+      const QString name = FromView(expected.name);
+      SCOPED_TRACE(name.toStdString());
+      QWidget* control = form.findChild<QWidget*>(name);
+      if (control == nullptr) {
+        ADD_FAILURE() << "no control";
+        continue;
+      }
+      EXPECT_TRUE(control->inherits(ClassOf(expected.kind))) << control->metaObject()->className();
+      EXPECT_EQ(control->pos(), QPoint(expected.x, expected.y));
+      if (expected.width > 0) {
+        EXPECT_EQ(control->size(), QSize(expected.width, expected.height));
+      }
+      EXPECT_EQ(TextOf(control), QString::fromStdString(expected.caption.In(language)));
+      if (language == TLanguage::kSimplifiedChinese) {
+        EXPECT_EQ(TextOf(control), FromView(expected.caption.zhCN));
+      }
+      EXPECT_EQ(control->font().family(), "MS Sans Serif");
+      EXPECT_EQ(AccessibleName(control), QString::fromStdString(expected.accessibleName.In(language)));
+      const bool tabStop =
+          std::ranges::find(testsupport::kMainTabOrder, expected.name) != testsupport::kMainTabOrder.end();
+      EXPECT_EQ(tabStops.contains(name), tabStop) << tabStops.join(u' ').toStdString();
     }
-    EXPECT_TRUE(control->inherits(ClassOf(expected.kind))) << control->metaObject()->className();
-    EXPECT_EQ(control->pos(), QPoint(expected.x, expected.y));
-    if (expected.width > 0) {
-      EXPECT_EQ(control->size(), QSize(expected.width, expected.height));
-    }
-    EXPECT_EQ(TextOf(control), FromView(expected.caption));
-    EXPECT_EQ(control->font().family(), "MS Sans Serif");
-    EXPECT_EQ(AccessibleName(control), FromView(expected.accessibleName));
-    const bool tabStop = std::ranges::find(testsupport::kMainTabOrder, expected.name) != testsupport::kMainTabOrder.end();
-    EXPECT_EQ(tabStops.contains(name), tabStop) << tabStops.join(u' ').toStdString();
   }
 }
 
@@ -273,6 +283,10 @@ TEST(StartUp, TargetListHoldsTheFiveTargets) {
   for (int i = 0; i < combo->count(); ++i) texts.append(combo->itemText(i));
   EXPECT_EQ(texts, QStringList({"默认", "相同页面", "新建页面", "父页面", "整个页面"}));
   EXPECT_EQ(combo->currentIndex(), 0);
+  // Each entry carries its target, whatever its caption.
+  for (int i = 0; i < combo->count(); ++i) {
+    EXPECT_EQ(combo->itemData(i).toInt(), static_cast<int>(linkpage::kTargets[static_cast<std::size_t>(i)].value));
+  }
 }
 
 TEST(StartUp, PageSettingsAreTheDefaults) {

@@ -9,6 +9,7 @@
 #include <QDir>
 
 #include "application.h"
+#include "languages.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   }
   qInstallMessageHandler(FailOnQtWarnings);
   TApplication application(argc, argv);
-  LoadQtTranslations(application);
+  // The window as it has always been, unless a test chooses another language.
+  const testsupport::TLanguageInUse speaking(TLanguage::kSimplifiedChinese);
+  LoadQtTranslations(application, TLanguage::kSimplifiedChinese);
   return RUN_ALL_TESTS();
 }

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 
+#include "languages.h"
+#include "native_file.h"
+#include "page_encoding.h"
 #include "shell_open.h"
+#include "system_reason.h"
 #include "test_files.h"
 #include "unwritable_page.h"
+#include "words.h"
 
 namespace testsupport {
 namespace {
@@ -21,9 +28,9 @@ struct TScenario {
   std::vector<std::optional<std::string>> dialogAnswers;
   std::error_code openRefusal;
   // What the window does, with "LIST", "DIR" and "PAGE" (the output name as
-  // it stands at the end) put in.
+  // it stands at the end) put in; "WARNING" for the row's warning, a
+  // sentence of the catalogue naming a file and the reason in words.
   Events events;
-  bool pageWritten;  // the default page of the list, at PAGE
 };
 
 std::string Replaced(std::string text, const std::string& list, const std::string& dir, const std::string& page) {
@@ -37,30 +44,65 @@ std::string Replaced(std::string text, const std::string& list, const std::strin
 
 std::string Join(const std::filesystem::path& dir, const char* name) { return Utf8(dir / PathFromUtf8(name)); }
 
-}  // namespace
+// The page the window writes with the default settings and the default
+// title of the language in use: the golden page, its title the language's.
+std::string DefaultPage() {
+  std::string page = ReadBytes(DataPath("default-ab.html"));
+  const std::string was = "<title>" + linkpage::Utf8ToPageText(Word(TWord::kDefaultTitle, TLanguage::kSimplifiedChinese),
+                                                                linkpage::TPageCharset::kGb2312);
+  const std::string now =
+      "<title>" + linkpage::Utf8ToPageText(Word(TWord::kDefaultTitle), linkpage::TPageCharset::kGb2312);
+  const std::size_t at = page.find(was);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "the golden page has no default title";
+    return page;
+  }
+  return page.replace(at, was.size(), now);
+}
 
-void RunGenerateScenarios(const TWindowMaker& makeWindow) {
+// The reason in words: the catalogue's for the program's own and the
+// desktop's reasons, the system's for the system's.
+std::string ReasonWords(const std::error_code& reason) {
+  if (reason == linkpage::TFileError::kOutputIsSource) return std::string(Word(TWord::kOutputIsSource));
+  if (reason == shell::TOpenError::kNoAssociation) return std::string(Word(TWord::kNoAssociation));
+  return SystemReason(reason, LanguageInUse());
+}
+
+void RunScenarios(const TWindowMaker& makeWindow) {
   const std::string sep(1, static_cast<char>(std::filesystem::path::preferred_separator));
-  const TScenario scenarios[] = {
-      {"typed: written and opened", "LIST", "DIR" + sep + "页 1.html", {}, {}, {"open PAGE"}, true},
-      {"an existing page is replaced", "LIST", "DIR" + sep + "old.html", {}, {}, {"open PAGE"}, true},
-      {"no source: the source dialog, nothing else", "", "DIR" + sep + "x.html", {std::nullopt}, {},
-       {"source dialog"}, false},
-      {"a missing source: the same", "DIR" + sep + "missing.txt", "DIR" + sep + "x.html", {std::nullopt}, {},
-       {"source dialog"}, false},
-      {"a folder as source: the same", "DIR", "DIR" + sep + "x.html", {std::nullopt}, {}, {"source dialog"}, false},
-      {"a source picked then is not written yet", "", "DIR" + sep + "x.html", {"LIST"}, {}, {"source dialog"}, false},
-      {"no output: the dialog's name", "LIST", "", {"DIR" + sep + "chosen"}, {}, {"output dialog", "open PAGE"}, true},
-      {"no output, the dialog cancelled: nothing", "LIST", "", {std::nullopt}, {}, {"output dialog"}, false},
-      {"an output in no folder", "LIST", "DIR" + sep + "无" + sep + "out.html", {}, {},
-       {"warning: 无法写入网页文件“PAGE”：没有那个文件或目录。"}, false},
-      {"a folder as output", "LIST", "DIR", {}, {}, {"warning: 无法写入网页文件“DIR”：是一个目录。"}, false},
-      {"the list as output", "LIST", "LIST", {}, {}, {"warning: 无法写入网页文件“LIST”：输出文件就是源文件。"}, false},
-      {"written, but the desktop will not open it", "LIST", "DIR" + sep + "plain", {},
-       shell::TOpenError::kNoAssociation,
-       {"open PAGE", "warning: 网页文件“PAGE”已写好，但无法打开：没有与之关联的程序。"}, true},
+  const auto warn = [](TWord sentence, const char* file, std::error_code reason) {
+    return std::tuple{std::optional(sentence), std::string(file), reason};
   };
-  for (const TScenario& s : scenarios) {
+  const std::tuple<std::optional<TWord>, std::string, std::error_code> none;
+  struct TRow {
+    TScenario scenario;
+    std::tuple<std::optional<TWord>, std::string, std::error_code> warning;
+  };
+  const TRow rows[] = {
+      {{"typed: written and opened", "LIST", "DIR" + sep + "页 1.html", {}, {}, {"open PAGE"}}, none},
+      {{"an existing page is replaced", "LIST", "DIR" + sep + "old.html", {}, {}, {"open PAGE"}}, none},
+      {{"no source: the source dialog, nothing else", "", "DIR" + sep + "x.html", {std::nullopt}, {},
+        {"source dialog"}}, none},
+      {{"a missing source: the same", "DIR" + sep + "missing.txt", "DIR" + sep + "x.html", {std::nullopt}, {},
+        {"source dialog"}}, none},
+      {{"a folder as source: the same", "DIR", "DIR" + sep + "x.html", {std::nullopt}, {}, {"source dialog"}}, none},
+      {{"a source picked then is not written yet", "", "DIR" + sep + "x.html", {"LIST"}, {}, {"source dialog"}}, none},
+      {{"no output: the dialog's name", "LIST", "", {"DIR" + sep + "chosen"}, {}, {"output dialog", "open PAGE"}},
+       none},
+      {{"no output, the dialog cancelled: nothing", "LIST", "", {std::nullopt}, {}, {"output dialog"}}, none},
+      {{"an output in no folder", "LIST", "DIR" + sep + "无" + sep + "out.html", {}, {}, {"WARNING"}},
+       warn(TWord::kPageWriteFailure, "PAGE", std::make_error_code(std::errc::no_such_file_or_directory))},
+      {{"a folder as output", "LIST", "DIR", {}, {}, {"WARNING"}},
+       warn(TWord::kPageWriteFailure, "DIR", std::make_error_code(std::errc::is_a_directory))},
+      {{"the list as output", "LIST", "LIST", {}, {}, {"WARNING"}},
+       warn(TWord::kPageWriteFailure, "LIST", linkpage::TFileError::kOutputIsSource)},
+      {{"written, but the desktop will not open it", "LIST", "DIR" + sep + "plain", {},
+        shell::TOpenError::kNoAssociation, {"open PAGE", "WARNING"}},
+       warn(TWord::kPageOpenFailure, "PAGE", shell::TOpenError::kNoAssociation)},
+  };
+  for (const TRow& row : rows) {
+    const TScenario& s = row.scenario;
+    const auto& [warning, warned, reason] = row.warning;
     SCOPED_TRACE(s.name);
     TempDir root;
     // A Chinese folder name with a space: names must reach the files whole.
@@ -82,37 +124,31 @@ void RunGenerateScenarios(const TWindowMaker& makeWindow) {
 
     const std::string page = window->OutputText();
     Events expected;
-    for (const std::string& event : s.events) expected.push_back(Replaced(event, list, dir, page));
+    for (const std::string& event : s.events) {
+      expected.push_back(event == "WARNING" ? "warning: " + Filled(Word(*warning), {Replaced(warned, list, dir, page),
+                                                                                   ReasonWords(reason)})
+                                            : Replaced(event, list, dir, page));
+    }
     EXPECT_EQ(window->Events(), expected);
     EXPECT_EQ(ReadBytes(PathFromUtf8(list)), "a\nb\n") << "the list is never changed";
-    if (s.pageWritten) {
-      EXPECT_EQ(FirstDifference(ReadBytes(DataPath("default-ab.html")), ReadBytes(PathFromUtf8(page))), "");
+    // Every page opened is the default page of the list, written whole.
+    if (std::ranges::find(s.events, "open PAGE") != s.events.end()) {
+      EXPECT_EQ(FirstDifference(DefaultPage(), ReadBytes(PathFromUtf8(page))), "");
     } else if (page != dir && page != list && !page.empty()) {
       EXPECT_FALSE(std::filesystem::exists(PathFromUtf8(page))) << page;
     }
     EXPECT_EQ(ReadBytes(folder / "old.html").size() == 10000, s.output.find("old.html") == std::string::npos);
   }
-  RunUnwritablePageScenario(makeWindow);
 }
 
+// A page that cannot be written over (see TUnwritablePage): the older page
+// stays, with nothing beside it, and a warning says why.
 void RunUnwritablePageScenario(const TWindowMaker& makeWindow) {
   SCOPED_TRACE("a page that cannot be written over: the older page stays, and a warning says why");
   const std::string older = "<html>the older page</html>\r\n";
   TUnwritablePage unwritable(older);
   if (!unwritable.Unavailable().empty()) GTEST_SKIP() << unwritable.Unavailable();
   SCOPED_TRACE(unwritable.What());
-  const struct {
-    std::errc reason;
-    const char* words;
-  } kReasons[] = {
-      {std::errc::no_space_on_device, "磁盘空间不足"},
-      {std::errc::permission_denied, "权限不够"},
-      {std::errc::device_or_resource_busy, "设备或资源忙"},
-  };
-  std::string words;
-  for (const auto& known : kReasons) {
-    if (unwritable.Reason() == known.reason) words = known.words;
-  }
   TempDir folder;
   const std::string list = Utf8(folder / "list.txt");
   WriteBytes(folder / "list.txt", "a\nb\n");
@@ -123,9 +159,19 @@ void RunUnwritablePageScenario(const TWindowMaker& makeWindow) {
   window->TypeOutput(page);
   window->PressGenerate();
 
-  EXPECT_EQ(window->Events(), Events{"warning: 无法写入网页文件“" + page + "”：" + words + "。"});
+  EXPECT_EQ(window->Events(),
+            Events{"warning: " + Filled(Word(TWord::kPageWriteFailure), {page, ReasonWords(unwritable.Reason())})});
   EXPECT_EQ(unwritable.PageAfterwards(), older);
   EXPECT_EQ(unwritable.Leftovers(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+void RunGenerateScenarios(const TWindowMaker& makeWindow) {
+  InEveryLanguage([&](TLanguage) {
+    RunScenarios(makeWindow);
+    RunUnwritablePageScenario(makeWindow);
+  });
 }
 
 }  // namespace testsupport

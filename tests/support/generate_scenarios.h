@@ -1,4 +1,4 @@
-// The generate command ("开工") as a user meets it, written once and run
+// The generate command as a user meets it, in every language, written once and run
 // against every main window: the stand-in of the shared layer, the Qt window
 // and the Windows window, each through a small driver of its own.
 #pragma once
@@ -38,9 +38,5 @@ using TWindowMaker = std::function<std::unique_ptr<TWindowDriver>()>;
 // Runs every scenario, each on a fresh window from `makeWindow`, reporting
 // through the test framework.
 void RunGenerateScenarios(const TWindowMaker& makeWindow);
-
-// The scenario of a page that cannot be written over (see TUnwritablePage),
-// also run by RunGenerateScenarios; skipped where the system cannot set it up.
-void RunUnwritablePageScenario(const TWindowMaker& makeWindow);
 
 }  // namespace testsupport

@@ -5,7 +5,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "language.h"
+#include "languages.h"
+#include "word_keys.h"
 
 namespace testsupport {
 
@@ -16,35 +22,48 @@ inline constexpr int kMainHeight = 124;
 
 enum class TControlKind { kLabel, kEdit, kComboBox, kButton, kPressableLabel };
 
+// A text of the form: a word of the catalogues, or one that is no word and
+// reads the same in every language (an address).
+struct TFormText {
+  std::string_view zhCN;      // UTF-8, as the Simplified Chinese window has always shown it
+  std::optional<TWord> word;  // none: `zhCN` in every language
+
+  // The text in `language`: the catalogue's word, read from the catalogue.
+  std::string In(TLanguage language) const;
+};
+
 struct TFormControl {
   std::string_view name;     // objectName in the Qt form, identifier in the template
   TControlKind kind;
-  std::string_view caption;  // UTF-8; the text at start-up
+  TFormText caption;         // the text at start-up
   int x, y, width, height;   // pixels at 96 pixels per inch; a combo box's closed height
   // What assistive technology calls it: its label for a field, else its
   // caption or the name given for it.
-  std::string_view accessibleName;
+  TFormText accessibleName;
 };
 
 inline constexpr std::array<TFormControl, 17> kMainFormControls{{
-    {"Label1", TControlKind::kLabel, "源文件", 0, 4, 49, 13, "源文件"},
-    {"Label2", TControlKind::kLabel, "输出文件", 0, 32, 57, 13, "输出文件"},
-    {"Label4", TControlKind::kLabel, "标题", 2, 60, 33, 13, "标题"},
-    {"Label3", TControlKind::kLabel, "窗口打开参数", 0, 88, 89, 13, "窗口打开参数"},
-    {"OpenEdit", TControlKind::kEdit, "", 61, 0, 121, 21, "源文件"},
-    {"SaveEdit", TControlKind::kEdit, "", 62, 28, 121, 21, "输出文件"},
-    {"TitleEdit", TControlKind::kEdit, "网页标题", 63, 55, 121, 21, "标题"},
-    {"ComboBox1", TControlKind::kComboBox, "默认", 108, 84, 77, 21, "窗口打开参数"},
-    {"Button2", TControlKind::kButton, "指定", 192, 0, 75, 25, "指定源文件"},
-    {"Button3", TControlKind::kButton, "指定", 192, 26, 75, 25, "指定输出文件"},
-    {"Button4", TControlKind::kButton, "开工", 192, 53, 75, 25, "开工"},
-    {"Button1", TControlKind::kButton, "说明", 192, 79, 75, 25, "说明"},
-    {"FontLabel", TControlKind::kPressableLabel, "字体 ", 288, 6, 27, 13, "字体"},
-    {"ColorLabel", TControlKind::kPressableLabel, "颜色", 328, 6, 24, 13, "颜色"},
-    {"ShowLabel", TControlKind::kLabel, "效果", 288, 30, 24, 13, "效果"},
+    {"Label1", TControlKind::kLabel, {"源文件", TWord::kLabel1}, 0, 4, 49, 13, {"源文件", TWord::kLabel1}},
+    {"Label2", TControlKind::kLabel, {"输出文件", TWord::kLabel2}, 0, 32, 57, 13, {"输出文件", TWord::kLabel2}},
+    {"Label4", TControlKind::kLabel, {"标题", TWord::kLabel4}, 2, 60, 33, 13, {"标题", TWord::kLabel4}},
+    {"Label3", TControlKind::kLabel, {"窗口打开参数", TWord::kLabel3}, 0, 88, 89, 13, {"窗口打开参数", TWord::kLabel3}},
+    {"OpenEdit", TControlKind::kEdit, {"", std::nullopt}, 61, 0, 121, 21, {"源文件", TWord::kLabel1}},
+    {"SaveEdit", TControlKind::kEdit, {"", std::nullopt}, 62, 28, 121, 21, {"输出文件", TWord::kLabel2}},
+    {"TitleEdit", TControlKind::kEdit, {"网页标题", TWord::kDefaultTitle}, 63, 55, 121, 21, {"标题", TWord::kLabel4}},
+    {"ComboBox1", TControlKind::kComboBox, {"默认", TWord::kTargetDefault}, 108, 84, 77, 21,
+     {"窗口打开参数", TWord::kLabel3}},
+    {"Button2", TControlKind::kButton, {"指定", TWord::kButton2}, 192, 0, 75, 25, {"指定源文件", TWord::kSourceButtonName}},
+    {"Button3", TControlKind::kButton, {"指定", TWord::kButton3}, 192, 26, 75, 25, {"指定输出文件", TWord::kOutputButtonName}},
+    {"Button4", TControlKind::kButton, {"开工", TWord::kButton4}, 192, 53, 75, 25, {"开工", TWord::kButton4}},
+    {"Button1", TControlKind::kButton, {"说明", TWord::kButton1}, 192, 79, 75, 25, {"说明", TWord::kButton1}},
+    {"FontLabel", TControlKind::kPressableLabel, {"字体 ", TWord::kFontLabel}, 288, 6, 27, 13, {"字体", TWord::kFontLabelName}},
+    {"ColorLabel", TControlKind::kPressableLabel, {"颜色", TWord::kColorLabel}, 328, 6, 24, 13, {"颜色", TWord::kColorLabelName}},
+    {"ShowLabel", TControlKind::kLabel, {"效果", TWord::kShowLabel}, 288, 30, 24, 13, {"效果", TWord::kShowLabel}},
     // The addresses fit their text: their size is the toolkit's.
-    {"Label6", TControlKind::kPressableLabel, "http://www.example.com/", 2, 111, 0, 0, "http://www.example.com/"},
-    {"Label5", TControlKind::kPressableLabel, "brelvo@example.com", 163, 111, 0, 0, "brelvo@example.com"},
+    {"Label6", TControlKind::kPressableLabel, {"http://www.example.com/", std::nullopt}, 2, 111, 0, 0,
+     {"http://www.example.com/", std::nullopt}},
+    {"Label5", TControlKind::kPressableLabel, {"brelvo@example.com", std::nullopt}, 163, 111, 0, 0,
+     {"brelvo@example.com", std::nullopt}},
 }};
 
 // The tab order, from the first stop: today's stops, then the labels pressed

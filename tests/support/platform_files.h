@@ -7,9 +7,17 @@
 #include <system_error>
 #include <vector>
 
+#include "language.h"
 #include "test_files.h"
 
 namespace testsupport {
+
+// Makes the system's messages (strerror's) speak `language`, where the
+// system takes it from the process (the C library's LC_MESSAGES on POSIX
+// systems; Windows is asked for a language each time): the setting it
+// replaced, for RestoreMessagesLanguage.
+std::string UseMessagesLanguage(TLanguage language);
+void RestoreMessagesLanguage(const std::string& setting);
 
 // A device that opens but is no list: /dev/zero, or NUL on Windows.
 extern const char* const kDevice;

@@ -5,6 +5,12 @@
 
 namespace testsupport {
 
+std::string UseMessagesLanguage(TLanguage /*language*/) {
+  return {};
+}
+
+void RestoreMessagesLanguage(const std::string& /*setting*/) {}
+
 const char* const kDevice = "NUL";
 
 std::vector<std::string> OtherNamesOf(const TempDir& dir, const std::string& name) {

@@ -1,4 +1,4 @@
-// Typing into the target list ("窗口打开参数"), written once and run against
+// Typing into the target list, written once and run, in every language, against
 // every main window: the stand-in, the Qt window and the Windows window, each
 // through a small driver.
 #pragma once

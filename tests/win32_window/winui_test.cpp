@@ -19,12 +19,15 @@
 #include "generate_scenarios.h"
 #include "main_form.h"
 #include "main_form_description.h"
+#include "option_words.h"
+#include "control_ids.h"
 #include "resource.h"
 #include "shell_open.h"
 #include "system_dialogs.h"
 #include "test_files.h"
 #include "type_ahead_scenarios.h"
 #include "wide_text_win.h"
+#include "words.h"
 
 namespace {
 
@@ -176,21 +179,6 @@ class WindowsWindow : public testing::Test {
   TSystemDialogs saved_;
 };
 
-// The identifiers of the template's controls, by the names both forms use.
-int IdOf(std::string_view name) {
-  static const std::pair<std::string_view, int> kIds[] = {
-      {"Label1", Label1},       {"Label2", Label2},         {"Label3", Label3},       {"Label4", Label4},
-      {"Label5", Label5},       {"Label6", Label6},         {"OpenEdit", OpenEdit},   {"SaveEdit", SaveEdit},
-      {"TitleEdit", TitleEdit}, {"ComboBox1", ComboBox1},   {"Button1", Button1},     {"Button2", Button2},
-      {"Button3", Button3},     {"Button4", Button4},       {"FontLabel", FontLabel}, {"ColorLabel", ColorLabel},
-      {"ShowLabel", ShowLabel},
-  };
-  for (const auto& [known, id] : kIds) {
-    if (known == name) return id;
-  }
-  return 0;
-}
-
 // What each kind of control is in the template: its window class, and
 // whether it tells its parent of clicks.
 struct TWindowClass {
@@ -214,31 +202,45 @@ TWindowClass ClassOf(testsupport::TControlKind kind) {
 }
 
 // The form both windows share: each control's kind, place and caption, in
-// the window's pixels.
+// the window's pixels, in every language: Simplified Chinese word for word
+// today's, the others their catalogues'.
 TEST_F(WindowsWindow, StartsWithEveryControlItsTextAndThePagesDefaults) {
   const int ppi = form_->PixelsPerInch();
-  for (const testsupport::TFormControl& expected : testsupport::kMainFormControls) {
-    SCOPED_TRACE(std::string(expected.name));
-    const HWND control = Control(IdOf(expected.name));
-    ASSERT_NE(control, nullptr);
-    wchar_t className[64] = {};
-    ::GetClassNameW(control, className, 64);
-    const TWindowClass kind = ClassOf(expected.kind);
-    EXPECT_EQ(std::wstring_view(className), kind.name);
-    if (kind.name == std::wstring_view(L"Static")) {
-      EXPECT_EQ((::GetWindowLongPtrW(control, GWL_STYLE) & SS_NOTIFY) != 0, kind.notifies);
+  for (const TLanguage language : testsupport::kLanguages) {
+    SCOPED_TRACE(LanguageName(language));
+    const testsupport::TLanguageInUse speaking(language);
+    StartAfresh();
+    for (const testsupport::TFormControl& expected : testsupport::kMainFormControls) {
+      SCOPED_TRACE(std::string(expected.name));
+      const HWND control = Control(IdOf(expected.name));
+      ASSERT_NE(control, nullptr);
+      wchar_t className[64] = {};
+      ::GetClassNameW(control, className, 64);
+      const TWindowClass kind = ClassOf(expected.kind);
+      EXPECT_EQ(std::wstring_view(className), kind.name);
+      if (kind.name == std::wstring_view(L"Static")) {
+        EXPECT_EQ((::GetWindowLongPtrW(control, GWL_STYLE) & SS_NOTIFY) != 0, kind.notifies);
+      }
+      EXPECT_EQ(Text(IdOf(expected.name)), expected.caption.In(language));
+      if (language == TLanguage::kSimplifiedChinese) {
+        EXPECT_EQ(Text(IdOf(expected.name)), expected.caption.zhCN);
+      }
+      RECT box{};
+      ::GetWindowRect(control, &box);
+      ::MapWindowPoints(nullptr, form_->Handle(), reinterpret_cast<POINT*>(&box), 2);
+      EXPECT_EQ(box.left, ::MulDiv(expected.x, ppi, 96));
+      EXPECT_EQ(box.top, ::MulDiv(expected.y, ppi, 96));
+      if (expected.width > 0) {
+        EXPECT_EQ(box.right - box.left, ::MulDiv(expected.width, ppi, 96));
+        EXPECT_EQ(box.bottom - box.top, ::MulDiv(expected.height, ppi, 96));
+      }
     }
-    EXPECT_EQ(Text(IdOf(expected.name)), expected.caption);
-    RECT box{};
-    ::GetWindowRect(control, &box);
-    ::MapWindowPoints(nullptr, form_->Handle(), reinterpret_cast<POINT*>(&box), 2);
-    EXPECT_EQ(box.left, ::MulDiv(expected.x, ppi, 96));
-    EXPECT_EQ(box.top, ::MulDiv(expected.y, ppi, 96));
-    if (expected.width > 0) {
-      EXPECT_EQ(box.right - box.left, ::MulDiv(expected.width, ppi, 96));
-      EXPECT_EQ(box.bottom - box.top, ::MulDiv(expected.height, ppi, 96));
+    // Each entry of the target list carries its target.
+    for (std::size_t i = 0; i < linkpage::kTargets.size(); ++i) {
+      EXPECT_EQ(::SendMessageW(Control(ComboBox1), CB_GETITEMDATA, i, 0), linkpage::kTargets[i].value);
     }
   }
+  StartAfresh();
   wchar_t caption[256] = {};
   ::GetWindowTextW(form_->Handle(), caption, 256);
   EXPECT_EQ(Utf8FromWide(caption), testsupport::kMainCaption);
@@ -305,6 +307,61 @@ TEST_F(WindowsWindow, TheSharedGenerateScenarios) {
     TTest& test_;
   };
   testsupport::RunGenerateScenarios([this] { return std::make_unique<TWin32Driver>(*this); });
+}
+
+// A page another program holds open is told in Windows' own words for it,
+// in the user's language, where the portable reason ("device or resource
+// busy") would puzzle a Windows user.
+TEST_F(WindowsWindow, APageHeldOpenByAnotherProgramIsToldInWindowsOwnWords) {
+  TempDir dir;
+  WriteBytes(dir / "page.html", "old");
+  const std::wstring page = (dir / "page.html").wstring();
+  // Held as an editor holds a file it has open: shared with nobody.
+  const HANDLE held = ::CreateFileW(page.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const auto windowsWords = [](LANGID language) {
+    wchar_t text[512] = {};
+    const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                          ERROR_SHARING_VIOLATION, language, text, 512, nullptr);
+    std::wstring words(text, length);
+    while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' || words.back() == L'.' ||
+                              words.back() == L'\u3002')) {
+      words.pop_back();
+    }
+    return Utf8FromWide(words);
+  };
+  const struct {
+    TLanguage language;
+    LANGID id;
+  } cases[] = {
+      {TLanguage::kSimplifiedChinese, MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED)},
+      {TLanguage::kTraditionalChinese, MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL)},
+      {TLanguage::kEnglish, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(LanguageName(c.language));
+    const testsupport::TLanguageInUse speaking(c.language);
+    StartAfresh();
+    const std::string words = windowsWords(c.id);
+    ASSERT_FALSE(words.empty());
+    WriteBytes(dir / "list.txt", "a\nb\n");
+    Type(OpenEdit, (dir / "list.txt").string());
+    Type(SaveEdit, Utf8FromWide(page));
+    Click(Button4);
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0], "winui_tests: " + Filled(Word(TWord::kPageWriteFailure),
+                                                     {Utf8FromWide(page), words}));
+    EXPECT_EQ(messages[0].find(std::make_error_code(std::errc::device_or_resource_busy).message()),
+              std::string::npos);
+    EXPECT_TRUE(opened.empty()) << "nothing is opened";
+  }
+  // The system's words are its own: Windows says "另一个程序正在使用此文件，
+  // 进程无法访问。", Wine "共享冲突。"; both speak Chinese to a Chinese user.
+  EXPECT_NE(windowsWords(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED)),
+            windowsWords(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)));
+  ::CloseHandle(held);
+  EXPECT_EQ(ReadBytes(dir / "page.html"), "old") << "the page held stays as it was";
 }
 
 TEST_F(WindowsWindow, WithoutASourceTheSourceDialogAndTheSourceRule) {
@@ -490,6 +547,13 @@ TEST_F(WindowsWindow, InstructionsShowBesideAndOnlyHide) {
   const std::string memo = Utf8FromWide(text);
   EXPECT_TRUE(memo.starts_with("为了降低我手工编写连接而做此小软件。\r\n"));
   EXPECT_TRUE(memo.ends_with("\r\nBrelvo\r\n03-05-03"));
+  ::GetWindowTextW(about, text, 4096);
+  EXPECT_EQ(Utf8FromWide(text), "说明");
+  // Beside the main window, not over its fields.
+  RECT aboutFrame{}, mainFrame{}, overlap{};
+  ::GetWindowRect(about, &aboutFrame);
+  ::GetWindowRect(form_->Handle(), &mainFrame);
+  EXPECT_FALSE(::IntersectRect(&overlap, &aboutFrame, &mainFrame)) << "the instructions cover the main window";
 
   EXPECT_EQ(::GetWindow(about, GW_OWNER), form_->Handle()) << "kept above the main window";
 
@@ -636,10 +700,11 @@ TEST_F(AccessibleWindowsWindow, EveryControlIsNamedAndTheLabelsCanBePressed) {
     SCOPED_TRACE(std::string(expected.name));
     const std::optional<TSeen> seen = Seen(IdOf(expected.name));
     ASSERT_TRUE(seen);
-    EXPECT_EQ(seen->name, expected.accessibleName);
+    EXPECT_EQ(seen->name, expected.accessibleName.In(LanguageInUse()));
     if (expected.kind == testsupport::TControlKind::kPressableLabel) {
       const bool link = expected.name == "Label5" || expected.name == "Label6";
       EXPECT_EQ(seen->action, link ? "跳转" : "按下");
+      EXPECT_EQ(seen->action, Word(link ? TWord::kJumpAction : TWord::kPressAction));
       EXPECT_EQ(seen->role, link ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_PUSHBUTTON);
       EXPECT_TRUE(seen->state & STATE_SYSTEM_FOCUSABLE);
     }
@@ -738,3 +803,10 @@ TEST_F(KeyboardWindowsWindow, EnterPressesTheFocusedButton) {
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  // The window as it has always been, unless a test chooses another language.
+  const testsupport::TLanguageInUse speaking(TLanguage::kSimplifiedChinese);
+  return RUN_ALL_TESTS();
+}

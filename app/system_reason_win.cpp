@@ -1,0 +1,43 @@
+#include "system_reason.h"
+
+#include <windows.h>
+
+#include "system_error_win.h"
+#include "wide_text_win.h"
+
+namespace {
+
+LANGID LanguageId(TLanguage language) {
+  switch (language) {
+    case TLanguage::kSimplifiedChinese:
+      return MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);
+    case TLanguage::kTraditionalChinese:
+      return MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL);
+    case TLanguage::kEnglish:
+      return MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+  }
+  return 0;
+}
+
+std::wstring SystemMessage(DWORD code, LANGID language) {
+  wchar_t* buffer = nullptr;
+  const DWORD length = ::FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+      language, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
+  std::wstring text(buffer != nullptr ? buffer : L"", length);
+  ::LocalFree(buffer);
+  // The system ends its messages with a full stop and a line end.
+  while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ')) text.pop_back();
+  if (!text.empty() && (text.back() == L'.' || text.back() == L'\u3002')) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+std::string SystemReason(const std::error_code& reason, TLanguage language) {
+  const std::optional<std::uint32_t> code = linkpage::WindowsCodeOf(reason);
+  if (!code) return reason.message();
+  std::wstring text = SystemMessage(*code, LanguageId(language));
+  if (text.empty()) text = SystemMessage(*code, 0);
+  return text.empty() ? reason.message() : linkpage::Utf8FromWide(text);
+}

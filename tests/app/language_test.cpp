@@ -1,0 +1,108 @@
+// The windows' languages: which one a user gets, and the catalogues both
+// windows read their words from.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "language.h"
+#include "main_form_description.h"
+#include "main_window_commands.h"
+#include "option_words.h"
+#include "words.h"
+
+namespace {
+
+TEST(Language, TheFirstLanguageTheWindowsSpeakDecides) {
+  const struct {
+    std::vector<std::string> tags;
+    TLanguage language;
+  } cases[] = {
+      {{"zh-CN"}, TLanguage::kSimplifiedChinese},
+      {{"zh_CN.UTF-8"}, TLanguage::kSimplifiedChinese},
+      {{"zh-SG"}, TLanguage::kSimplifiedChinese},
+      {{"zh-Hans-CN", "zh-CN", "zh"}, TLanguage::kSimplifiedChinese},
+      {{"zh"}, TLanguage::kSimplifiedChinese},
+      {{"zh-TW"}, TLanguage::kTraditionalChinese},
+      {{"zh_TW.UTF-8"}, TLanguage::kTraditionalChinese},
+      {{"zh-HK"}, TLanguage::kTraditionalChinese},
+      {{"zh-MO"}, TLanguage::kTraditionalChinese},
+      {{"zh-Hant"}, TLanguage::kTraditionalChinese},
+      {{"ZH-hant-TW"}, TLanguage::kTraditionalChinese},
+      {{"zh-Hans-HK"}, TLanguage::kSimplifiedChinese},
+      {{"en-US"}, TLanguage::kEnglish},
+      {{"en_GB.UTF-8"}, TLanguage::kEnglish},
+      {{"de-DE"}, TLanguage::kEnglish},
+      {{"fr-FR", "zh-TW"}, TLanguage::kTraditionalChinese},
+      {{"en-US", "zh-CN"}, TLanguage::kEnglish},
+      {{"C"}, TLanguage::kEnglish},
+      {{}, TLanguage::kEnglish},
+  };
+  for (const auto& c : cases) {
+    std::string tags;
+    for (const std::string& tag : c.tags) tags += tag + " ";
+    EXPECT_EQ(LanguageOfTags(c.tags), c.language) << tags;
+  }
+}
+
+// Today's window, word for word: the Simplified Chinese catalogue holds the
+// captions the form has always had.
+TEST(Catalogues, SimplifiedChineseIsTodaysWindow) {
+  for (const testsupport::TFormControl& control : testsupport::kMainFormControls) {
+    for (const testsupport::TFormText& text : {control.caption, control.accessibleName}) {
+      EXPECT_EQ(text.In(TLanguage::kSimplifiedChinese), text.zhCN) << control.name;
+    }
+  }
+  const TLanguage zhCN = TLanguage::kSimplifiedChinese;
+  EXPECT_EQ(Word(TWord::kAboutCaption, zhCN), "说明");
+  EXPECT_EQ(Word(TWord::kTargetSelf, zhCN), "相同页面");
+  EXPECT_EQ(Word(TWord::kDefaultTitle, zhCN), linkpage::kDefaultTitle) << "the command line's default title";
+}
+
+TEST(Catalogues, EveryWordIsThereInEveryLanguage) {
+  for (const TLanguage language : testsupport::kLanguages) {
+    for (int key = 0; key < kWordCount; ++key) {
+      EXPECT_FALSE(Word(static_cast<TWord>(key), language).empty()) << LanguageName(language) << " " << key;
+    }
+  }
+  // Traditional Chinese is its own, not a copy.
+  EXPECT_EQ(Word(TWord::kButton4, TLanguage::kTraditionalChinese), "開工");
+  EXPECT_EQ(Word(TWord::kButton1, TLanguage::kTraditionalChinese), "說明");
+  EXPECT_EQ(Word(TWord::kColorLabel, TLanguage::kTraditionalChinese), "顏色");
+}
+
+// Each target is one row: its caption is the catalogues' under the row's
+// key, in every language, and the list shows the rows in their order.
+TEST(Catalogues, EveryTargetRowNamesItsCaption) {
+  for (const linkpage::TTargetRow& row : linkpage::kTargets) {
+    EXPECT_TRUE(WordOfKey(row.captionKey).has_value()) << row.captionKey;
+  }
+  const testsupport::TLanguageInUse english(TLanguage::kEnglish);
+  EXPECT_EQ(TargetCaption(linkpage::kTargets[2]), Word(TWord::kTargetBlank));
+  EXPECT_EQ(WordOfKey("NoSuchKey"), std::nullopt);
+}
+
+TEST(Words, PlaceHoldersAreFilledInTheirOrder) {
+  EXPECT_EQ(Filled("%2 and %1, 100%", {"a", "b"}), "b and a, 100%");
+  EXPECT_EQ(Filled("%3 stays", {"a"}), "%3 stays");
+  EXPECT_EQ(Filled("“%1”：%2。", {"%2", "x"}), "“%2”：x。") << "a value is put in as it is";
+}
+
+// One text for both toolkits, each with the line end its text field wants.
+TEST(Words, TheInstructionsEndTheirLinesAsAskedInEveryLanguage) {
+  for (const TLanguage language : testsupport::kLanguages) {
+    const testsupport::TLanguageInUse speaking(language);
+    const std::string qt = InstructionsText("\n");
+    const std::string windows = InstructionsText("\r\n");
+    EXPECT_EQ(std::count(qt.begin(), qt.end(), '\n'), 14) << "15 lines";
+    EXPECT_EQ(std::count(windows.begin(), windows.end(), '\r'), 14);
+    EXPECT_EQ(windows.find("\n\n"), std::string::npos);
+    EXPECT_TRUE(qt.ends_with("Brelvo\n03-05-03")) << qt;
+    EXPECT_NE(qt.find("mailto:someone@example.com\n"), std::string::npos);
+  }
+  const testsupport::TLanguageInUse zhCN(TLanguage::kSimplifiedChinese);
+  EXPECT_TRUE(InstructionsText("\n").starts_with("为了降低我手工编写连接而做此小软件。\n此功能很少,"));
+}
+
+}  // namespace

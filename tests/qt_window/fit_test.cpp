@@ -1,0 +1,122 @@
+// Every caption of every language fits its box at the window's fixed size,
+// and the windows open on the screen: run as it is and again at 125, 150 and
+// 200 % (QT_SCALE_FACTOR, see CMakeLists.txt).
+#include <gtest/gtest.h>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+
+#include <string>
+
+#include "About.h"
+#include "font_dialog.h"
+#include "main_form_description.h"
+#include "main_window.h"
+#include "window_font.h"
+#include "words.h"
+
+namespace {
+
+// The room a control's text has, in the control's pixels.
+double Room(QWidget* control) {
+  if (auto* button = qobject_cast<QPushButton*>(control)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+  }
+  if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    // The edit field, less the margin a line edit keeps on each side.
+    return combo->lineEdit()->contentsRect().width() - 4;
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->contentsRect().width() - 4;
+  return control->contentsRect().width();
+}
+
+double Width(QWidget* control, const QString& text) {
+  return QFontMetricsF(control->font()).horizontalAdvance(text);
+}
+
+TEST(Fit, EveryCaptionOfEveryLanguageFitsItsBox) {
+  for (const TLanguage language : testsupport::kLanguages) {
+    SCOPED_TRACE(LanguageName(language));
+    const testsupport::TLanguageInUse speaking(language);
+    TForm1 form;
+    form.show();
+    for (const testsupport::TFormControl& expected : testsupport::kMainFormControls) {
+      QWidget* control = form.findChild<QWidget*>(QString::fromUtf8(expected.name.data(),
+                                                                    static_cast<qsizetype>(expected.name.size())));
+      ASSERT_NE(control, nullptr) << expected.name;
+      const QString caption = QString::fromStdString(expected.caption.In(language));
+      EXPECT_LE(Width(control, caption), Room(control)) << expected.name << ": " << caption.toStdString();
+    }
+    // Every entry of the target list, in the field and in the open list.
+    auto* combo = form.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    for (int i = 0; i < combo->count(); ++i) {
+      EXPECT_LE(Width(combo, combo->itemText(i)), Room(combo)) << combo->itemText(i).toStdString();
+    }
+  }
+}
+
+TEST(Fit, TheInstructionsFitTheirWindowLineByLine) {
+  for (const TLanguage language : testsupport::kLanguages) {
+    SCOPED_TRACE(LanguageName(language));
+    const testsupport::TLanguageInUse speaking(language);
+    TAboutBox box;
+    box.show();
+    auto* memo = box.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    // The text area less its scroll bar and document margins.
+    const double room = memo->viewport()->width() - 2 * memo->document()->documentMargin();
+    for (const QString& line : QString::fromStdString(InstructionsText("\n")).split(u'\n')) {
+      EXPECT_LE(Width(memo, line), room) << line.toStdString();
+    }
+  }
+}
+
+// Both windows lie wholly on the screen's work area, the instructions
+// beside the main window where there is room, in every language.
+TEST(Fit, TheWindowsOpenOnTheScreen) {
+  const QRect area = QApplication::primaryScreen()->availableGeometry();
+  for (const TLanguage language : testsupport::kLanguages) {
+    SCOPED_TRACE(LanguageName(language));
+    const testsupport::TLanguageInUse speaking(language);
+    TForm1 form;
+    form.show();
+    EXPECT_TRUE(area.contains(form.frameGeometry())) << "the main window is off the screen";
+    if (area.width() >= 352 + 8 + 2 * 391 + 16) {
+      EXPECT_EQ(form.pos(), QPoint(336, 187)) << "its place, where the screen has room";
+    }
+    form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    auto* about = form.findChild<TAboutBox*>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(area.contains(about->frameGeometry())) << "the instructions are off the screen";
+    about->close();
+  }
+}
+
+// The window's own font is 8 points on every screen, at 100, 125, 150 and
+// 200 %: the font dialog shows it so, and the preview describes it so.
+TEST(Fit, TheFontDialogShowsTheStartingFontAsEightPoints) {
+  for (const int pixelsPerInch : {96, 120, 144, 192}) {
+    SCOPED_TRACE(pixelsPerInch);
+    const TWindowFont font = StartingPageFont(pixelsPerInch);
+    TFontDialogBox box(nullptr, font, pixelsPerInch);
+    EXPECT_EQ(box.findChild<QLineEdit*>(QStringLiteral("SizeEdit"))->text(), "8");
+    EXPECT_NE(FontDescription(font, pixelsPerInch).find("，8 磅，"), std::string::npos);
+  }
+  TForm1 form;
+  const QWidget* preview = form.findChild<QWidget*>(QStringLiteral("ShowLabel"));
+  EXPECT_TRUE(preview->accessibleDescription().contains(QStringLiteral("，8 磅，")))
+      << preview->accessibleDescription().toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// The identifiers of the dialog template's controls, by the names both
+// forms use (tests/support/main_form_description.h).
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "resource.h"
+
+inline constexpr std::pair<std::string_view, int> kControlIds[] = {
+    {"Label1", Label1},       {"Label2", Label2},       {"Label3", Label3},       {"Label4", Label4},
+    {"Label5", Label5},       {"Label6", Label6},       {"OpenEdit", OpenEdit},   {"SaveEdit", SaveEdit},
+    {"TitleEdit", TitleEdit}, {"ComboBox1", ComboBox1}, {"Button1", Button1},     {"Button2", Button2},
+    {"Button3", Button3},     {"Button4", Button4},     {"FontLabel", FontLabel}, {"ColorLabel", ColorLabel},
+    {"ShowLabel", ShowLabel},
+};
+
+inline int IdOf(std::string_view name) {
+  for (const auto& [each, id] : kControlIds) {
+    if (each == name) return id;
+  }
+  return 0;
+}

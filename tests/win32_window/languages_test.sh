@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Quorrin.exe as users of each of its languages start it: under Wine with
+# LANG set to their locale (zh_CN.UTF-8, zh_TW.UTF-8, en_US.UTF-8), as on a
+# Windows set to that language. WINDOW_TEXTS_EXE reads the running window's
+# texts back; each must be its language's word in the catalogues in PO_DIR.
+#
+# Runs on the display in DISPLAY (scripts/test-windows.sh runs the Windows
+# tests on a virtual one); without DISPLAY, on a virtual display of its own.
+# Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
+# Usage: tests/win32_window/languages_test.sh QUORRIN_EXE WINDOW_TEXTS_EXE PO_DIR
+set -euo pipefail
+[ $# -eq 3 ] || { echo "usage: $0 QUORRIN_EXE WINDOW_TEXTS_EXE PO_DIR" >&2; exit 2; }
+top=$(cd "$(dirname "$0")/../.." && pwd)
+quorrin=$(realpath -m "$1")
+texts=$(realpath -m "$2")
+po=$(realpath -m "$3")
+wine=$top/scripts/wine.sh
+
+skip() { echo "skipped: $*"; exit 77; }
+fail() { echo "languages_test: $*" >&2; exit 1; }
+
+command -v localedef >/dev/null || skip "needs localedef (Debian's locales package)"
+/usr/bin/python3 -c 'import polib' 2>/dev/null || skip "needs polib (Debian's python3-polib)"
+if [ -z "${DISPLAY:-}" ]; then
+  command -v xvfb-run >/dev/null || skip "no DISPLAY, and no xvfb-run to make one"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d /tmp/quorrin-languages.XXXXXX)
+pid=
+stop() {
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null || true
+    timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
+    pid=
+  fi
+}
+trap 'stop; rm -rf "$work"' EXIT
+
+# The locales, made in the work folder where the system has none.
+for locale in zh_CN zh_TW en_US; do
+  if ! locale -a 2>/dev/null | grep -qix "$locale\.utf-\?8"; then
+    localedef -i "$locale" -f UTF-8 "$work/$locale.UTF-8" 2>/dev/null \
+      || skip "cannot make the $locale.UTF-8 locale"
+    export LOCPATH=$work
+  fi
+done
+
+status=0
+for language in zh_CN zh_TW en; do
+  locale=${language/#en/en_US}.UTF-8
+  env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$locale" timeout 120 "$wine" "$quorrin" \
+    </dev/null >"$work/quorrin.log" 2>&1 &
+  pid=$!
+  timeout 90 "$wine" "$texts" 'Quorrin    Brelvo03-05-03' 60 </dev/null >"$work/texts" 2>/dev/null \
+    || fail "$language: no Quorrin window within 60 s"
+  stop
+  /usr/bin/python3 - "$language" "$po" "$work/texts" <<'PYTHON' || status=1
+import sys
+import polib
+
+language, po, shown = sys.argv[1], sys.argv[2], sys.argv[3]
+if language == "en":
+    words = {e.msgctxt: e.msgid for e in polib.pofile(f"{po}/quorrin.pot")}
+else:
+    words = {e.msgctxt: e.msgstr for e in polib.pofile(f"{po}/{language}.po")}
+# Each control by the key of its word; the addresses are no words.
+keys = {"Label1": "Label1", "Label2": "Label2", "Label3": "Label3", "Label4": "Label4",
+        "Button1": "Button1", "Button2": "Button2", "Button3": "Button3", "Button4": "Button4",
+        "FontLabel": "FontLabel", "ColorLabel": "ColorLabel", "ShowLabel": "ShowLabel",
+        "TitleEdit": "DefaultTitle", "ComboBox1": "TargetDefault", "AboutBox": "AboutCaption"}
+texts = dict(line.rstrip("\r\n").split("=", 1) for line in open(shown, encoding="utf-8") if "=" in line)
+faults = [f"{name}: {texts.get(name)!r}, the catalogue says {words[key]!r}"
+          for name, key in keys.items() if texts.get(name) != words[key]]
+for fault in faults:
+    print(f"{language}: {fault}")
+if not faults:
+    print(f"{language}: the window shows its {len(keys)} words as the catalogue has them")
+sys.exit(1 if faults else 0)
+PYTHON
+done
+exit $status

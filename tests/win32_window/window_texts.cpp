@@ -1,0 +1,59 @@
+// window_texts.exe CAPTION SECONDS: waits up to SECONDS for the top-level
+// window captioned CAPTION and prints, as UTF-8, each control of its form by
+// name with its window text ("Label1=源文件"), then "AboutBox=" and the
+// instructions window's caption: what a user of the running program reads.
+// Exit status 1 when no such window showed in time.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "control_ids.h"
+#include "wide_text_win.h"
+
+namespace {
+
+// Asked of the control itself: GetWindowText gives another program's edit
+// fields as empty.
+std::string TextOf(HWND window) {
+  wchar_t text[4096] = {};
+  DWORD_PTR copied = 0;
+  ::SendMessageTimeoutW(window, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &copied);
+  return linkpage::Utf8FromWide(text);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 3) return 2;
+  const int seconds = std::wcstol(argv[2], nullptr, 10);
+  HWND form = nullptr;
+  for (int waited = 0; form == nullptr && waited < seconds * 10; ++waited) {
+    form = ::FindWindowW(nullptr, argv[1]);
+    if (form == nullptr) ::Sleep(100);
+  }
+  if (form == nullptr) return 1;
+  // Let the window finish its start-up before it is read.
+  ::Sleep(500);
+  for (const auto& [name, id] : kControlIds) {
+    std::printf("%.*s=%s\n", static_cast<int>(name.size()), name.data(), TextOf(::GetDlgItem(form, id)).c_str());
+  }
+  // The instructions window is created hidden with the main window, owned by it.
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(form, &process);
+  struct TSearch {
+    HWND owner;
+    HWND found;
+  } search{form, nullptr};
+  ::EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* s = reinterpret_cast<TSearch*>(data);  // NOLINT(performance-no-int-to-ptr)
+        if (::GetWindow(window, GW_OWNER) != s->owner) return TRUE;
+        s->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  std::printf("AboutBox=%s\n", search.found != nullptr ? TextOf(search.found).c_str() : "");
+  return 0;
+}
