@@ -4,10 +4,12 @@
 //
 //   bench-window-page SOURCE OUTPUT
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "main_window_commands.h"
+#include "words.h"
 
 namespace {
 
@@ -21,8 +23,8 @@ class TBenchWindow final : public TMainWindowControls {
   void SetSourceText(const std::string& text) override { source_ = text; }
   std::string OutputText() const override { return output_; }
   void SetOutputText(const std::string& text) override { output_ = text; }
-  std::string TitleText() const override { return std::string(linkpage::kDefaultTitle); }
-  int TargetPosition() const override { return 0; }
+  std::string TitleText() const override { return std::string(Word(TWord::kDefaultTitle)); }
+  std::optional<linkpage::TLinkTarget> Target() const override { return linkpage::ltDefault; }
   const TWindowFont& PageFont() const override { return font_; }
   int PixelsPerInch() const override { return kStandardPixelsPerInch; }
   void ClickButton2() override { failed_ = true; }
@@ -50,6 +52,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench-window-page SOURCE OUTPUT\n");
     return 2;
   }
+  // As a user of the Simplified Chinese window: its default title is the
+  // command line's.
+  UseLanguage(TLanguage::kSimplifiedChinese);
   TBenchWindow window(argv[1], argv[2]);
   GeneratePage(window);
   return window.Failed() ? 1 : 0;
