@@ -4,7 +4,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
+#include "page_font.h"
 #include "word_keys.h"
 
 struct TAccessibleText {
@@ -21,3 +24,13 @@ inline constexpr TAccessibleText kFontLabelText{TWord::kFontLabelName, TWord::kF
 inline constexpr TAccessibleText kColorLabelText{TWord::kColorLabelName, TWord::kColorLabelDescription};
 inline constexpr TAccessibleText kHomePageLabelText{std::nullopt, TWord::kHomePageDescription};
 inline constexpr TAccessibleText kMailLabelText{std::nullopt, TWord::kMailDescription};
+
+// What 字体 and 颜色 tell as their value, as a combo box tells its entry:
+// the page font in words (as 效果 describes it) and the page colour.
+std::string FontLabelValue(const TWindowFont& font, int pixelsPerInch);
+std::string ColorLabelValue(const TWindowFont& font);
+
+// The description of a control that tells a value, for screen readers that
+// read a button's description on focus but not its value (Orca): the value,
+// then what the control does, in the language in use.
+std::string DescriptionWithValue(std::string_view value, const TAccessibleText& text);

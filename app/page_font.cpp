@@ -103,14 +103,13 @@ std::string FontDescription(const TWindowFont& font, int pixelsPerInch) {
   text.append(separator).append(StyleName(font.style));
   if (font.style.Contains(linkpage::fsUnderline)) text.append(separator).append(Word(TWord::kUnderlined));
   if (font.style.Contains(linkpage::fsStrikeOut)) text.append(separator).append(Word(TWord::kStruckOut));
-  text.append(separator);
-  const auto* standard = std::ranges::find(kStandardColors, font.color, &TStandardColor::value);
-  if (font.color == linkpage::clWindowText) {
-    text += Word(TWord::kWindowTextColor);
-  } else if (standard != std::ranges::end(kStandardColors)) {
-    text += Word(standard->name);
-  } else {
-    text += "#" + linkpage::HtmlColorHex(font.color);
-  }
+  text.append(separator).append(ColorDescription(font.color));
   return text;
+}
+
+std::string ColorDescription(linkpage::TColor color) {
+  if (color == linkpage::clWindowText) return std::string(Word(TWord::kWindowTextColor));
+  const auto* standard = std::ranges::find(kStandardColors, color, &TStandardColor::value);
+  if (standard != std::ranges::end(kStandardColors)) return std::string(Word(standard->name));
+  return "#" + linkpage::HtmlColorHex(color);
 }

@@ -104,8 +104,12 @@ inline constexpr TWord kStyleNames[] = {TWord::kStyleRegular, TWord::kStyleItali
 // The name of a font's style, one of the four, in the language in use.
 std::string_view StyleName(linkpage::TFontStyles style);
 
+// A colour value in words, in the language in use: a standard colour by its
+// name, the window-text colour as such, any other as #RRGGBB as the page
+// writes it.
+std::string ColorDescription(linkpage::TColor color);
+
 // What the preview shows, in words for those who cannot see it, in the
 // language in use, for example "Arial, 10.5 pt, Bold, underline, Red": face,
-// size in points, style, effects and colour (a standard colour by its name,
-// the window-text colour as such, any other as #RRGGBB as the page writes it).
+// size in points, style, effects and colour (as ColorDescription() says it).
 std::string FontDescription(const TWindowFont& font, int pixelsPerInch);
