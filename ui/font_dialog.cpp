@@ -7,9 +7,11 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 
+#include "choice_list.h"
 #include "modal_dialogs.h"
 #include "named_font_sizes.h"
 #include "qt_words.h"
+#include "readable_ink.h"
 #include "window_font.h"
 
 namespace {
@@ -103,6 +105,9 @@ TFontDialogBox::TFontDialogBox(QWidget* owner, const TWindowFont& font, int pixe
     ui.ColorBox->addItem(Swatch(color.value), QtWord(color.name), color.value);
   }
   Load();
+  for (QComboBox* box : {ui.ColorBox, ui.ScriptBox}) {
+    connect(box, &QComboBox::currentIndexChanged, this, [box] { TellCurrentEntry(*box); });
+  }
   ui.FaceList->setFocus();
 }
 
@@ -119,6 +124,7 @@ void TFontDialogBox::Load() {
   ui.FaceEdit->setText(name);
   const QList<QListWidgetItem*> face = ui.FaceList->findItems(name, Qt::MatchFixedString);
   ui.FaceList->setCurrentItem(face.isEmpty() ? nullptr : face.front());
+  TellWhetherInstalled(!face.isEmpty());
 
   styleRow_ = StyleRow(font_.style);
   ui.StyleList->setCurrentRow(styleRow_);
@@ -134,6 +140,15 @@ void TFontDialogBox::Load() {
   ui.ColorBox->setCurrentIndex(ui.ColorBox->findData(font_.color));
   FillScripts(font_.charset);
   ShowSample();
+}
+
+// The eye sees the face in its field and none of the list's entries
+// chosen; a screen reader, on the field and on the list, hears why.
+void TFontDialogBox::TellWhetherInstalled(bool installed) {
+  const QString missing =
+      installed ? QString() : QString::fromStdString(Filled(Word(TWord::kFaceNotInstalled), {font_.name}));
+  ui.FaceEdit->setAccessibleDescription(missing);
+  ui.FaceList->setAccessibleDescription(missing);
 }
 
 void TFontDialogBox::FillScripts(int charset) {
@@ -182,6 +197,7 @@ void TFontDialogBox::FaceChosen() {
   const QList<QListWidgetItem*> chosen = ui.FaceList->selectedItems();
   if (chosen.isEmpty()) return;
   ui.FaceEdit->setText(chosen.front()->text());
+  TellWhetherInstalled(true);
   FillScripts(ui.ScriptBox->currentData().toInt());
   ShowSample();
 }
@@ -236,9 +252,7 @@ void TFontDialogBox::accept() {
 void TFontDialogBox::ShowSample() {
   const TWindowFont shown = ApplyFontChoice(font_, Choice());
   ui.SampleLabel->setFont(ScreenFont(shown));
-  QPalette palette = ui.SampleLabel->palette();
-  palette.setColor(QPalette::WindowText, ScreenColor(shown.color, this->palette()));
-  ui.SampleLabel->setPalette(palette);
+  ShowInk(*ui.SampleLabel, ScreenColor(shown.color, palette()), palette());
   ui.SampleLabel->setText(SampleText(ui.ScriptBox->currentData().toInt()));
 }
 

@@ -38,6 +38,7 @@ class TFontDialogBox : public QDialog {
 
  private:
   void Load();
+  void TellWhetherInstalled(bool installed);
   void FillScripts(int charset);
   // The typed or chosen size in points, when it is one the dialog takes.
   std::optional<double> Points() const;

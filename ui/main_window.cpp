@@ -17,6 +17,7 @@
 #include "screen_area.h"
 #include "window_font.h"
 #include "qt_words.h"
+#include "readable_ink.h"
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
@@ -63,6 +64,7 @@ TForm1::TForm1(QWidget* parent)
   // The contact labels fit their text.
   ui.Label5->adjustSize();
   ui.Label6->adjustSize();
+  ShowColours();
   DescribePageFont();
   FormCreate();
   // Created with the main window and hidden until asked for.
@@ -91,6 +93,11 @@ void TForm1::FormClose() {
 void TForm1::closeEvent(QCloseEvent* event) {
   FormClose();
   QWidget::closeEvent(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) ShowColours();
 }
 
 void TForm1::WMDropFiles(const TDroppedFiles& drop) {
@@ -132,17 +139,26 @@ void TForm1::ColorLabelClick() {
 // The preview takes a copy of the page font, colour included, in its fixed
 // box: a large font is cut off rather than made room for.
 void TForm1::ShowPageFont() {
-  const TWindowFont& font = pageFont_.Font();
-  ui.ShowLabel->setFont(ScreenFont(font));
-  QPalette colors = ui.ShowLabel->palette();
-  colors.setColor(QPalette::WindowText, ScreenColor(font.color, palette()));
-  ui.ShowLabel->setPalette(colors);
+  ui.ShowLabel->setFont(ScreenFont(pageFont_.Font()));
+  ShowColours();
   DescribePageFont();
 }
 
+void TForm1::ShowColours() {
+  ShowInk(*ui.ShowLabel, ScreenColor(pageFont_.Font().color, palette()), palette());
+  ShowAddressInk(*ui.Label6, kHomePageColor, palette());
+  ShowAddressInk(*ui.Label5, kMailColor, palette());
+}
+
+// Orca reads a button's description on focus, not a value: 字体 and 颜色 tell
+// theirs before what they do. Qt tells each change as it is made.
 void TForm1::DescribePageFont() {
-  ui.ShowLabel->setAccessibleDescription(
-      QString::fromStdString(FontDescription(pageFont_.Font(), pixelsPerInch_)));
+  const TWindowFont& font = pageFont_.Font();
+  const std::string fontValue = FontLabelValue(font, pixelsPerInch_);
+  ui.ShowLabel->setAccessibleDescription(QString::fromStdString(fontValue));
+  ui.FontLabel->setAccessibleDescription(QString::fromStdString(DescriptionWithValue(fontValue, kFontLabelText)));
+  ui.ColorLabel->setAccessibleDescription(
+      QString::fromStdString(DescriptionWithValue(ColorLabelValue(font), kColorLabelText)));
 }
 
 void TForm1::Label5Click() {

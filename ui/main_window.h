@@ -50,13 +50,19 @@ class TForm1 : public QWidget, private TMainWindowControls {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A new palette (a dark theme, say): the colours of the window's own are
+  // chosen again for it.
+  void changeEvent(QEvent* event) override;
 
  private:
   void FormCreate();
   void FormClose();
   void PlaceOnScreen();
   void ShowPageFont();
-  // The preview's accessible description: the page font in words.
+  // The preview's and the addresses' colours, readable on the palette.
+  void ShowColours();
+  // What assistive technology is told of the page font: 效果's description,
+  // and 字体's and 颜色's values.
   void DescribePageFont();
   shell::TWindowHandle Handle();
 
