@@ -15,6 +15,9 @@ if [ "${1:-}" = test ]; then
   packages+=(chromium xvfb xauth xdotool x11-utils clang-tidy)
   # The window read through the accessibility bus, as a screen reader does.
   packages+=(at-spi2-core dbus-daemon dbus-bin gir1.2-atspi-2.0 python3-gi)
+  # The window as the Orca screen reader speaks it, with a font whose name
+  # is the same in every language.
+  packages+=(orca fonts-dejavu-core)
   # The windows are tried in each of their languages, with the C library's
   # own words in each: the locales, and the catalogue (gettext) checker.
   packages+=(locales gettext)
