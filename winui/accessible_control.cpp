@@ -116,6 +116,7 @@ class TAccessibleControl final : public IAccessible {
     return system_->get_accChild(child, object);
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+    if (IsSelf(child) && !Traits().value.empty()) return Text(Traits().value, value);
     return system_->get_accValue(child, value);
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override { return system_->get_accHelp(child, help); }
@@ -197,14 +198,27 @@ void SetAccessibleTraits(HWND control, TAccessibleTraits traits) {
   }
 }
 
-void SetAccessibleDescription(HWND control, std::wstring description) {
+namespace {
+
+// Changes one trait of a control, whether or not it has traits yet, and
+// sends `change` to the clients that follow it.
+void ChangeTrait(HWND control, std::wstring TAccessibleTraits::*trait, std::wstring text, DWORD change) {
   if (TControlTraits* existing = TraitsOf(control)) {
-    existing->traits.description = std::move(description);
+    existing->traits.*trait = std::move(text);
   } else {
     TAccessibleTraits traits;
-    traits.description = std::move(description);
+    traits.*trait = std::move(text);
     SetAccessibleTraits(control, std::move(traits));
   }
-  // Clients that follow the control learn of the change.
-  ::NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+  ::NotifyWinEvent(change, control, OBJID_CLIENT, CHILDID_SELF);
+}
+
+}  // namespace
+
+void SetAccessibleDescription(HWND control, std::wstring description) {
+  ChangeTrait(control, &TAccessibleTraits::description, std::move(description), EVENT_OBJECT_DESCRIPTIONCHANGE);
+}
+
+void SetAccessibleValue(HWND control, std::wstring value) {
+  ChangeTrait(control, &TAccessibleTraits::value, std::move(value), EVENT_OBJECT_VALUECHANGE);
 }

@@ -17,6 +17,7 @@
 #include "shell_open.h"
 #include "system_dialogs.h"
 #include "wide_text_win.h"
+#include "window_colours.h"
 #include "words.h"
 
 namespace {
@@ -51,10 +52,6 @@ constexpr std::pair<int, TWord> kCaptions[] = {
     {Button3, TWord::kButton3}, {Button4, TWord::kButton4},       {FontLabel, TWord::kFontLabel},
     {ColorLabel, TWord::kColorLabel}, {ShowLabel, TWord::kShowLabel},
 };
-
-// The contact labels' own colours: pure blue and dark green.
-constexpr COLORREF kHomePageColor = RGB(0, 0, 255);
-constexpr COLORREF kMailColor = RGB(0, 128, 0);
 
 std::string ProgramTitle() {
   std::wstring path(MAX_PATH, L'\0');
@@ -150,13 +147,18 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: {
       const auto control = ::GetDlgCtrlID(reinterpret_cast<HWND>(lParam));  // NOLINT(performance-no-int-to-ptr): the control comes as lParam
       const auto dc = reinterpret_cast<HDC>(wParam);  // NOLINT(performance-no-int-to-ptr): its device context as wParam
-      if (control != Label5 && control != Label6 && control != ShowLabel) return FALSE;
-      ::SetTextColor(dc, control == Label5   ? kMailColor
-                         : control == Label6 ? kHomePageColor
-                                             : ScreenColor(pageFont_.Font().color));
+      if (control == ShowLabel) return reinterpret_cast<INT_PTR>(PreviewInk(dc, ScreenColor(pageFont_.Font().color)));
+      if (control != Label5 && control != Label6) return FALSE;
+      ::SetTextColor(dc, AddressInk(control == Label5 ? kMailColor : kHomePageColor));
       ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<INT_PTR>(::GetSysColorBrush(COLOR_BTNFACE));
     }
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      // A high-contrast theme turned on or off, other system colours: the
+      // colours of the window's own are chosen again.
+      ::RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      return FALSE;
     case WM_SETCURSOR: {
       const int control = ::GetDlgCtrlID(reinterpret_cast<HWND>(wParam));  // NOLINT(performance-no-int-to-ptr): the window under the cursor comes as wParam
       if (control != Label5 && control != Label6) return FALSE;
@@ -319,10 +321,13 @@ void TForm1::DescribeControls() {
   DescribePageFont();
 }
 
-// The preview's accessible description: the page font in words.
+// What assistive technology is told of the page font: 效果's description,
+// and 字体's and 颜色's values, which Windows' screen readers read on focus.
 void TForm1::DescribePageFont() {
-  SetAccessibleDescription(::GetDlgItem(handle_, ShowLabel),
-                           WideFromUtf8(FontDescription(pageFont_.Font(), pixelsPerInch_)));
+  const std::wstring font = WideFromUtf8(FontLabelValue(pageFont_.Font(), pixelsPerInch_));
+  SetAccessibleDescription(::GetDlgItem(handle_, ShowLabel), font);
+  SetAccessibleValue(::GetDlgItem(handle_, FontLabel), font);
+  SetAccessibleValue(::GetDlgItem(handle_, ColorLabel), WideFromUtf8(ColorLabelValue(pageFont_.Font())));
 }
 
 // The preview takes a copy of the page font, colour included, in its fixed

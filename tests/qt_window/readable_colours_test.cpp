@@ -77,7 +77,7 @@ double Contrast(const QWidget* control) {
 std::vector<QWidget*> TextsOf(QWidget& form) {
   std::vector<QWidget*> texts;
   for (const testsupport::TFormControl& control : testsupport::kMainFormControls) {
-    auto* widget = form.findChild<QWidget*>(QString::fromUtf8(control.name.data(), control.name.size()));
+    auto* widget = form.findChild<QWidget*>(QtText(control.name));
     if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
     EXPECT_NE(widget, nullptr) << control.name;
     if (widget != nullptr) texts.push_back(widget);

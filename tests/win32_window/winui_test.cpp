@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "accessible_texts.h"
 #include "everyday_lists.h"
 #include "generate_scenarios.h"
 #include "main_form.h"
@@ -26,6 +27,7 @@
 #include "system_dialogs.h"
 #include "test_files.h"
 #include "type_ahead_scenarios.h"
+#include "window_colours.h"
 #include "wide_text_win.h"
 #include "words.h"
 
@@ -621,6 +623,92 @@ TEST_F(WindowsWindow, TheContactLabelsOpenTheirAddresses) {
   EXPECT_EQ(opened, (std::vector<std::string>{"mailto:brelvo@example.com", "http://www.example.com/"}));
 }
 
+// The value changes told to clients that follow the program's controls, as
+// a screen reader follows them, while it lives: delivered as the thread
+// handles its messages.
+class TValueChanges {
+ public:
+  TValueChanges() {
+    changed().clear();
+    hook_ = ::SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, Record,
+                              ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  }
+  ~TValueChanges() {
+    if (hook_ != nullptr) ::UnhookWinEvent(hook_);
+  }
+  TValueChanges(const TValueChanges&) = delete;
+  TValueChanges& operator=(const TValueChanges&) = delete;
+
+  int Of(HWND control) const { return static_cast<int>(std::ranges::count(changed(), control)); }
+
+ private:
+  static void CALLBACK Record(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    if (object == OBJID_CLIENT && child == CHILDID_SELF) changed().push_back(window);
+  }
+  static std::vector<HWND>& changed() {
+    static std::vector<HWND> windows;
+    return windows;
+  }
+  HWINEVENTHOOK hook_ = nullptr;
+};
+
+// What a control's parent is told to draw it with: its text and background
+// colours and the brush it is filled with.
+struct TInk {
+  COLORREF text, background;
+  HBRUSH brush;
+};
+TInk InkOf(HWND form, HWND control) {
+  const HDC screen = ::GetDC(control);
+  const HDC dc = ::CreateCompatibleDC(screen);
+  const auto brush = reinterpret_cast<HBRUSH>(  // NOLINT(performance-no-int-to-ptr): the brush comes as the result
+      ::SendMessageW(form, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+  const TInk ink{::GetTextColor(dc), ::GetBkColor(dc), brush};
+  ::DeleteDC(dc);
+  ::ReleaseDC(control, screen);
+  return ink;
+}
+
+// On the system's usual light colours the addresses keep their own blue and
+// green and 效果 its colour on the window; a colour picked that would vanish
+// on the window is drawn on a backing, as a colour swatch is.
+TEST_F(WindowsWindow, TheAddressesAndThePreviewStayReadable) {
+  if (HighContrastOn()) GTEST_SKIP() << "a high-contrast theme is on";
+  EXPECT_EQ(InkOf(form_->Handle(), Control(Label6)).text, RGB(0, 0, 255));
+  EXPECT_EQ(InkOf(form_->Handle(), Control(Label5)).text, RGB(0, 128, 0));
+  const TInk start = InkOf(form_->Handle(), Control(ShowLabel));
+  EXPECT_EQ(start.text, ::GetSysColor(COLOR_WINDOWTEXT));
+  EXPECT_EQ(start.brush, ::GetSysColorBrush(COLOR_BTNFACE));
+
+  colorAnswer = RGB(255, 255, 255);
+  ClickLabel(ColorLabel);
+  const TInk white = InkOf(form_->Handle(), Control(ShowLabel));
+  EXPECT_EQ(white.text, RGB(255, 255, 255));
+  EXPECT_EQ(white.background, RGB(0, 0, 0));
+  EXPECT_EQ(white.brush, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+
+  colorAnswer = RGB(255, 0, 0);
+  ClickLabel(ColorLabel);
+  EXPECT_EQ(InkOf(form_->Handle(), Control(ShowLabel)).brush, ::GetSysColorBrush(COLOR_BTNFACE));
+}
+
+// Under a high-contrast theme the addresses take the system's link colour.
+TEST_F(WindowsWindow, UnderAHighContrastThemeTheAddressesTakeTheSystemsLinkColour) {
+  HIGHCONTRASTW contrast{};
+  contrast.cbSize = sizeof contrast;
+  ASSERT_TRUE(::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0));
+  const HIGHCONTRASTW before = contrast;
+  contrast.dwFlags |= HCF_HIGHCONTRASTON;
+  if (!::SystemParametersInfoW(SPI_SETHIGHCONTRAST, sizeof contrast, &contrast, 0) || !HighContrastOn()) {
+    GTEST_SKIP() << "this system does not let a program turn a high-contrast theme on";
+  }
+  const COLORREF link = ::GetSysColor(COLOR_HOTLIGHT);
+  EXPECT_EQ(InkOf(form_->Handle(), Control(Label6)).text, link);
+  EXPECT_EQ(InkOf(form_->Handle(), Control(Label5)).text, link);
+  ::SystemParametersInfoW(SPI_SETHIGHCONTRAST, sizeof before, const_cast<HIGHCONTRASTW*>(&before), 0);
+  EXPECT_FALSE(HighContrastOn());
+}
+
 // What a screen reader gets through Windows' accessibility layer (MSAA).
 class AccessibleWindowsWindow : public WindowsWindow {
  protected:
@@ -634,7 +722,7 @@ class AccessibleWindowsWindow : public WindowsWindow {
   }
 
   struct TSeen {
-    std::string name, description, action;
+    std::string name, description, value, action;
     LONG role = 0;
     LONG state = 0;
   };
@@ -654,6 +742,7 @@ class AccessibleWindowsWindow : public WindowsWindow {
     TSeen seen;
     seen.name = text(&IAccessible::get_accName);
     seen.description = text(&IAccessible::get_accDescription);
+    seen.value = text(&IAccessible::get_accValue);
     seen.action = text(&IAccessible::get_accDefaultAction);
     VARIANT role{}, state{};
     if (SUCCEEDED(accessible->get_accRole(self, &role)) && role.vt == VT_I4) seen.role = role.lVal;
@@ -731,6 +820,47 @@ TEST_F(AccessibleWindowsWindow, EveryControlIsNamedAndTheLabelsCanBePressed) {
   PumpMessages();
   EXPECT_EQ(asked, (std::vector<std::string>{"font", "color"}));
   EXPECT_EQ(opened, (std::vector<std::string>{"http://www.example.com/", "mailto:brelvo@example.com"}));
+}
+
+// Windows' screen readers read a control's value on focus: 字体 tells the
+// page font in words, 颜色 the page colour, as a combo box tells its entry,
+// and each change is told to the clients that follow them.
+TEST_F(AccessibleWindowsWindow, TheFontAndColourLabelsTellThePageFontAndColourAsTheirValues) {
+  if (!Seen(FontLabel)) GTEST_SKIP() << "AccessibleObjectFromWindow gives no object on this system";
+  for (const TLanguage language : testsupport::kLanguages) {
+    SCOPED_TRACE(LanguageName(language));
+    const testsupport::TLanguageInUse speaking(language);
+    StartAfresh();
+    const TWindowFont start = StartingPageFont(form_->PixelsPerInch());
+    EXPECT_EQ(Seen(FontLabel)->value, FontLabelValue(start, form_->PixelsPerInch()));
+    EXPECT_EQ(Seen(ColorLabel)->value, std::string(Word(TWord::kWindowTextColor)));
+    EXPECT_EQ(Seen(FontLabel)->description, std::string(Word(TWord::kFontLabelDescription)));
+    EXPECT_EQ(Seen(ColorLabel)->description, std::string(Word(TWord::kColorLabelDescription)));
+  }
+  StartAfresh();
+  EXPECT_EQ(Seen(FontLabel)->value, "MS Sans Serif，8 磅，常规，窗口文字颜色");
+
+  const TValueChanges changes;
+  fontAnswer = [](CHOOSEFONTW& dialog, TFontPicks& picks) {
+    dialog.lpLogFont->lfHeight = -16;
+    dialog.lpLogFont->lfWeight = FW_BOLD;
+    dialog.rgbColors = RGB(128, 0, 0);
+    picks.color = true;
+    return true;
+  };
+  ClickLabel(FontLabel);
+  PumpMessages();
+  EXPECT_EQ(Seen(FontLabel)->value, "MS Sans Serif，12 磅，粗体，褐红色");
+  EXPECT_EQ(Seen(ColorLabel)->value, "褐红色");
+  EXPECT_EQ(changes.Of(Control(FontLabel)), 1);
+  EXPECT_EQ(changes.Of(Control(ColorLabel)), 1);
+
+  colorAnswer = RGB(0x12, 0x34, 0x56);
+  ClickLabel(ColorLabel);
+  PumpMessages();
+  EXPECT_EQ(Seen(ColorLabel)->value, "#123456");
+  EXPECT_EQ(Seen(FontLabel)->value, "MS Sans Serif，12 磅，粗体，#123456");
+  EXPECT_EQ(changes.Of(Control(ColorLabel)), 2);
 }
 
 TEST_F(AccessibleWindowsWindow, TheTargetListIsNamedByItsLabel) {

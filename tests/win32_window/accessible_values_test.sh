@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Quorrin.exe under Wine, read from another program through the system's
+# accessibility layer (MSAA) as a screen reader reads it: ACCESSIBLE_VALUES_EXE
+# prints the names, values and descriptions of 字体, 颜色 and 效果.
+#  1. In each language (LANG set to its locale, as on a Windows set to it),
+#     字体's value must be the page font in words and 颜色's the page colour,
+#     in the catalogue's words (PO_DIR).
+#  2. In Simplified Chinese, bold, 12 points and a colour are picked in the
+#     system font dialog, by keyboard: both values must change to say so.
+#
+# Runs on the display in DISPLAY (scripts/test-windows.sh runs the Windows
+# tests on a virtual one); without DISPLAY, on a virtual display of its own.
+# Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
+# Usage: tests/win32_window/accessible_values_test.sh QUORRIN_EXE ACCESSIBLE_VALUES_EXE PO_DIR
+set -euo pipefail
+[ $# -eq 3 ] || { echo "usage: $0 QUORRIN_EXE ACCESSIBLE_VALUES_EXE PO_DIR" >&2; exit 2; }
+top=$(cd "$(dirname "$0")/../.." && pwd)
+quorrin=$(realpath -m "$1")
+reader=$(realpath -m "$2")
+po=$(realpath -m "$3")
+wine=$top/scripts/wine.sh
+# shellcheck source=tests/support/wine_desktop.sh
+. "$top/tests/support/wine_desktop.sh"
+# shellcheck source=tests/support/stop_program.sh
+. "$top/tests/support/stop_program.sh"
+
+skip() { echo "skipped: $*"; exit 77; }
+fail() { echo "accessible_values_test: $*" >&2; exit 1; }
+
+for tool in xdotool xwininfo localedef; do
+  command -v "$tool" >/dev/null || skip "needs $tool (scripts/setup-windows.sh installs it)"
+done
+/usr/bin/python3 -c 'import polib' 2>/dev/null || skip "needs polib (Debian's python3-polib)"
+if [ -z "${DISPLAY:-}" ]; then
+  command -v xvfb-run >/dev/null || skip "no DISPLAY, and no xvfb-run to make one"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d /tmp/quorrin-accessible-values.XXXXXX)
+pid=
+stop_window() {
+  stop_program "$pid"
+  pid=
+  wait_for 10 no_main_window || fail "the main window was still shown 10 s after Quorrin.exe ended"
+}
+trap 'stop_program "$pid"; rm -rf "$work"' EXIT
+
+for locale in zh_CN zh_TW en_US; do
+  if ! locale -a 2>/dev/null | grep -qix "$locale\.utf-\?8"; then
+    localedef -i "$locale" -f UTF-8 "$work/$locale.UTF-8" 2>/dev/null || skip "cannot make the $locale.UTF-8 locale"
+    export LOCPATH=$work
+  fi
+done
+
+# read_values FILE: what the reader gets of the running window, into FILE.
+read_values() {
+  local status=0
+  timeout 90 "$wine" "$reader" "$main_caption" 60 </dev/null >"$1" 2>/dev/null || status=$?
+  [ $status -ne 3 ] || skip "this system gives no accessible object of another program's control"
+  [ $status -eq 0 ] || fail "the reader found no Quorrin window within 60 s (status $status)"
+}
+
+# check LANGUAGE FILE EXPECTED...: each EXPECTED is KEY=WORDS, the words
+# with the catalogue's keys in braces ({FontPoints:8} fills a place-holder).
+check() {
+  /usr/bin/python3 - "$po" "$@" <<'PYTHON'
+import re
+import sys
+
+import polib
+
+po, language, shown, expected = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
+if language == "en":
+    words = {e.msgctxt: e.msgid for e in polib.pofile(f"{po}/quorrin.pot")}
+else:
+    words = {e.msgctxt: e.msgstr for e in polib.pofile(f"{po}/{language}.po")}
+
+
+def word(match):
+    key, _, value = match.group(1).partition(":")
+    return words[key].replace("%1", value)
+
+
+seen = dict(line.rstrip("\r\n").split("=", 1) for line in open(shown, encoding="utf-8") if "=" in line)
+faults = []
+for item in expected:
+    key, pattern = item.split("=", 1)
+    want = re.sub(r"\{([A-Za-z]+(?::[^}]*)?)\}", word, pattern)
+    if seen.get(key) != want:
+        faults.append(f"{language}: {key} is {seen.get(key)!r}, expected {want!r}")
+for fault in faults:
+    print(fault)
+if not faults:
+    print(f"{language}: " + "; ".join(f"{item.split('=', 1)[0]} = {seen[item.split('=', 1)[0]]!r}" for item in expected))
+sys.exit(1 if faults else 0)
+PYTHON
+}
+
+start_font='MS Sans Serif{DescriptionSeparator}{FontPoints:8}{DescriptionSeparator}{StyleRegular}{DescriptionSeparator}{WindowTextColor}'
+for language in zh_CN zh_TW en; do
+  locale=${language/#en/en_US}.UTF-8
+  env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$locale" "$wine" "$quorrin" </dev/null >"$work/wine.log" 2>&1 &
+  pid=$!
+  read_values "$work/$language"
+  check "$language" "$work/$language" "FontLabel.name={FontLabelName}" "FontLabel.value=$start_font" \
+    "ColorLabel.name={ColorLabelName}" "ColorLabel.value={WindowTextColor}" "ShowLabel.description=$start_font" \
+    || fail "$language: the values are not the catalogue's"
+  stop_window
+done
+
+# A choice by keyboard, in a Simplified Chinese window.
+use_chinese_locale "$work" || skip "cannot make the zh_CN.UTF-8 locale${locale_error:+: $locale_error}"
+"$wine" "$quorrin" </dev/null >"$work/wine.log" 2>&1 &
+pid=$!
+find_main_window || fail "no main window with the keyboard focus within 60 s; $(cat "$work/wine.log")"
+keys() { xdotool key --delay 100 "$@"; }
+# From 源文件 to 字体, pressed with Space: the system font dialog.
+keys Tab Tab Tab Tab Tab Tab Tab Tab
+before=$(windows_of "$pid")
+keys space
+wait_for_new_window 30 "$pid" "$before" || fail "Space on 字体 opened no font dialog within 30 s"
+dialog=$new_window
+dialog_focused() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$dialog" ]; }
+dialog_gone() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
+wait_for 10 dialog_focused || fail "the font dialog never got the keyboard focus"
+# Face, then style (two down is bold), then size; Alt+C goes to the colour
+# list, Down Down to the second colour after the one shown.
+keys Tab Down Down Tab ctrl+a
+xdotool type --delay 50 12
+keys alt+c Down Down Return
+wait_for 10 dialog_gone || fail "the font dialog did not close on Enter"
+wait_for 10 window_has_focus || fail "the main window did not get the focus back"
+read_values "$work/chosen"
+colour=$(tr -d '\r' <"$work/chosen" | sed -n 's/^ColorLabel\.value=//p')
+[ -n "$colour" ] || fail "颜色 tells no value after a colour was picked: $(cat "$work/chosen")"
+check zh_CN "$work/chosen" "ColorLabel.value=$colour" \
+  "FontLabel.value=MS Sans Serif{DescriptionSeparator}{FontPoints:12}{DescriptionSeparator}{StyleBold}{DescriptionSeparator}$colour" \
+  || fail "字体 does not tell the font chosen"
+check zh_CN "$work/chosen" "ColorLabel.value={WindowTextColor}" >/dev/null \
+  && fail "颜色 still tells the window-text colour after a colour was picked"
+echo "字体 and 颜色 told the choice made: $(tr -d '\r' <"$work/chosen" | sed -n 's/^FontLabel\.value=//p')"
