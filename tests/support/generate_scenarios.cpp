@@ -60,14 +60,6 @@ std::string DefaultPage() {
   return page.replace(at, was.size(), now);
 }
 
-// The reason in words: the catalogue's for the program's own and the
-// desktop's reasons, the system's for the system's.
-std::string ReasonWords(const std::error_code& reason) {
-  if (reason == linkpage::TFileError::kOutputIsSource) return std::string(Word(TWord::kOutputIsSource));
-  if (reason == shell::TOpenError::kNoAssociation) return std::string(Word(TWord::kNoAssociation));
-  return SystemReason(reason, LanguageInUse());
-}
-
 void RunScenarios(const TWindowMaker& makeWindow) {
   const std::string sep(1, static_cast<char>(std::filesystem::path::preferred_separator));
   const auto warn = [](TWord sentence, const char* file, std::error_code reason) {
@@ -166,6 +158,13 @@ void RunUnwritablePageScenario(const TWindowMaker& makeWindow) {
 }
 
 }  // namespace
+
+std::string ReasonWords(const std::error_code& reason) {
+  if (reason == linkpage::TFileError::kOutputIsSource) return std::string(Word(TWord::kOutputIsSource));
+  if (reason == linkpage::TFileError::kNotText) return std::string(Word(TWord::kNotText));
+  if (reason == shell::TOpenError::kNoAssociation) return std::string(Word(TWord::kNoAssociation));
+  return SystemReason(reason, LanguageInUse());
+}
 
 void RunGenerateScenarios(const TWindowMaker& makeWindow) {
   InEveryLanguage([&](TLanguage) {
