@@ -15,8 +15,9 @@ THandOverGate& Gate() {
 void HandOver(HWND window, std::function<void()> task) {
   if (const THandOverGate& gate = Gate()) gate();
   auto carried = std::make_unique<std::function<void()>>(std::move(task));
+  // Once posted, the window's to run and free.
   if (::PostMessageW(window, kHandedOverTask, 0, reinterpret_cast<LPARAM>(carried.get()))) {
-    carried.release();  // the window's to run and free
+    static_cast<void>(carried.release());
   }
 }
 
