@@ -9,6 +9,7 @@
 #include "languages.h"
 #include "native_file.h"
 #include "page_encoding.h"
+#include "platform_files.h"
 #include "shell_open.h"
 #include "system_reason.h"
 #include "test_files.h"
@@ -83,7 +84,7 @@ void RunScenarios(const TWindowMaker& makeWindow) {
        none},
       {{"no output, the dialog cancelled: nothing", "LIST", "", {std::nullopt}, {}, {"output dialog"}}, none},
       {{"an output in no folder", "LIST", "DIR" + sep + "无" + sep + "out.html", {}, {}, {"WARNING"}},
-       warn(TWord::kPageWriteFailure, "PAGE", std::make_error_code(std::errc::no_such_file_or_directory))},
+       warn(TWord::kPageWriteFailure, "PAGE", MissingFolderReason())},
       {{"a folder as output", "LIST", "DIR", {}, {}, {"WARNING"}},
        warn(TWord::kPageWriteFailure, "DIR", std::make_error_code(std::errc::is_a_directory))},
       {{"the list as output", "LIST", "LIST", {}, {}, {"WARNING"}},
