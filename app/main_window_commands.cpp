@@ -1,26 +1,11 @@
 #include "main_window_commands.h"
 
+#include <vector>
+
 #include "messages.h"
-#include "native_file.h"
-#include "page_writer.h"
 #include "source_reader.h"
 #include "source_rule.h"
 #include "words.h"
-
-namespace {
-
-class TWaitCursor {
- public:
-  explicit TWaitCursor(TMainWindowControls& window) : window_(window) { window_.SetWaitCursor(true); }
-  ~TWaitCursor() { window_.SetWaitCursor(false); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-
- private:
-  TMainWindowControls& window_;
-};
-
-}  // namespace
 
 std::string SourceFilter() {
   return std::string(Word(TWord::kSourceFilter)) + "|*.txt;*.TXT";
@@ -43,7 +28,21 @@ void AcceptSource(TMainWindowControls& window, const std::string& name) {
 }
 
 void AcceptStartupSources(TMainWindowControls& window, std::span<const std::string> names) {
-  if (!names.empty()) AcceptSource(window, names.front());
+  std::vector<TUnusableName> unusable;
+  const std::string* taken = nullptr;
+  for (const std::string& name : names) {
+    if (const std::error_code why = linkpage::CheckListFile(name)) {
+      unusable.push_back({name, why});
+      continue;
+    }
+    taken = &name;
+    window.SetSourceText(name);
+    window.SetOutputText(ProposedOutputName(window.SourceText()));
+    break;
+  }
+  const std::size_t left = taken == nullptr ? 0 : static_cast<std::size_t>(names.data() + names.size() - taken - 1);
+  const std::string notice = StartupNotice(unusable, taken == nullptr ? std::string() : *taken, left);
+  if (!notice.empty()) window.ShowNotice(notice);
 }
 
 linkpage::TLinkPageSettings GatherSettings(const TMainWindowControls& window) {
@@ -58,38 +57,6 @@ linkpage::TLinkPageSettings GatherSettings(const TMainWindowControls& window) {
   font.styles = pageFont.style;
   font.color = pageFont.color;
   return settings;
-}
-
-void GeneratePage(TMainWindowControls& window) {
-  // An empty name, a missing file and a folder alike: ask for the source,
-  // and let the user press the button again.
-  const std::string source = window.SourceText();
-  if (!linkpage::TNativeFile::IsFileName(source)) {
-    window.ClickButton2();
-    return;
-  }
-  linkpage::TSourceLineReader reader;
-  reader.Open(source);
-
-  if (window.OutputText().empty()) window.ClickButton3();
-  const std::string output = window.OutputText();
-  // The output dialog was cancelled: there is nothing to write or show.
-  if (output.empty()) return;
-
-  linkpage::TWriteOutcome outcome;
-  {
-    const TWaitCursor wait(window);
-    outcome = linkpage::WriteLinkPage(reader, output, GatherSettings(window));
-  }
-  if (!outcome.Written()) {
-    // Opening whatever page is there would show an old one as the result.
-    window.ShowWarning(WriteFailureText(outcome));
-    return;
-  }
-  const std::string page = window.OutputText();
-  if (const std::error_code refused = window.ShellOpen(page)) {
-    window.ShowWarning(OpenFailureText(page, refused, true));
-  }
 }
 
 void OpenContact(TMainWindowControls& window, const std::string& address) {

@@ -3,6 +3,7 @@
 // controls, dialogs and cursor; the commands below hold every rule.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,8 +47,22 @@ class TMainWindowControls {
   virtual void ClickButton3() = 0;
   // A warning in a message box owned by the window, until the user closes it.
   virtual void ShowWarning(const std::string& text) = 0;
-  // The wait cursor over the whole program, on or off.
+  // A message that does not stop the user: shown beside the window, it stays
+  // until read and closed, while the window goes on answering.
+  virtual void ShowNotice(const std::string& text) = 0;
+  // The busy cursor over the program while a page is written, on or off.
   virtual void SetWaitCursor(bool on) = 0;
+  // A long write's progress, as the share of the list read, 0 to 100: the
+  // window shows its progress dialog half a second after the first call,
+  // unless HideProgress comes first. The dialog's cancel button (and its
+  // closing) calls the window's TPageGeneration::Cancel.
+  virtual void ShowProgress(int percent) = 0;
+  virtual void HideProgress() = 0;
+  // Runs `task` on the window's thread once what runs there now is done; may
+  // be called from any thread. A task for a window that has gone is dropped.
+  virtual void RunOnWindowThread(std::function<void()> task) = 0;
+  // The longest time between the two clicks of a double-click, in ms.
+  virtual int DoubleClickMilliseconds() const = 0;
   // The desktop's program for `target`, with the window as owner; the
   // desktop's refusal, or nothing when it took the target.
   virtual std::error_code ShellOpen(const std::string& target) = 0;
@@ -57,21 +72,17 @@ class TMainWindowControls {
 // rule takes it, it goes to OpenEdit and its proposed output to SaveEdit.
 void AcceptSource(TMainWindowControls& window, const std::string& name);
 
-// The names the program was started with (a list named on its command line,
+// The names the program was started with (lists named on its command line,
 // by "Open with", "Send to" or a drop on the program's icon), each already
-// made absolute: the first is taken as a dropped file is, the rest ignored.
+// made absolute. The first that names a list the reader can take, whatever
+// its name (CheckListFile), goes to OpenEdit and its proposed output to
+// SaveEdit; one window makes one list's page. The names before it that could
+// not be used, each with the reason, and how many came after it, are told
+// in one notice.
 void AcceptStartupSources(TMainWindowControls& window, std::span<const std::string> names);
 
 // The settings the page is written with, from the controls as they stand.
 linkpage::TLinkPageSettings GatherSettings(const TMainWindowControls& window);
-
-// Button4Click (开工): without an existing source the source dialog opens and
-// the command ends; without an output name the output dialog opens, and
-// cancelling it ends the command. Otherwise the page is written, under the
-// wait cursor, and opened with the shell; a page that could not be written is
-// reported, naming the file and the reason, and nothing is opened. A page
-// that the shell would not open is reported too, as written but not opened.
-void GeneratePage(TMainWindowControls& window);
 
 // A contact address (Label5's mailto: or Label6's home page) opened with the
 // shell; a refusal is reported, naming the address and the reason.

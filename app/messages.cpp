@@ -43,6 +43,14 @@ std::string OpenFailureText(const std::string& target, const std::error_code& re
   return Filled(Word(written ? TWord::kPageOpenFailure : TWord::kAddressOpenFailure), {target, Reason(reason)});
 }
 
+std::string StartupNotice(std::span<const TUnusableName> unusable, const std::string& taken, std::size_t left) {
+  std::string notice;
+  const auto addLine = [&notice](const std::string& line) { notice.append(notice.empty() ? "" : "\n").append(line); };
+  for (const TUnusableName& name : unusable) addLine(Filled(Word(TWord::kStartupUnusable), {name.name, Reason(name.reason)}));
+  if (!taken.empty() && left > 0) addLine(Filled(Word(TWord::kStartupOthersLeft), {taken, std::to_string(left)}));
+  return notice;
+}
+
 std::string ApplicationTitle(std::string_view programFileName) {
   std::string title(programFileName.substr(0, programFileName.find('.')));
   for (std::size_t i = 1; i < title.size(); ++i) {

@@ -3,6 +3,7 @@
 // system's own words.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -18,6 +19,18 @@ std::string WriteFailureText(const linkpage::TWriteOutcome& outcome);
 // associated with it." (`written`: a page just written) or "Cannot open
 // “mailto:a@b.c”: no program is associated with it."
 std::string OpenFailureText(const std::string& target, const std::error_code& reason, bool written);
+
+// A name the program was started with that it could not use, and why.
+struct TUnusableName {
+  std::string name;
+  std::error_code reason;
+};
+
+// What the window says of the names it was started with: each it could not
+// use, with the reason, a line each; then, when it took `taken` and `left`
+// more came after it, that one window makes one list's page. Empty when
+// there is nothing to say.
+std::string StartupNotice(std::span<const TUnusableName> unusable, const std::string& taken, std::size_t left);
 
 // The caption of the program's message boxes, from the program file's name:
 // "Quorrin.exe" and "QUORRIN.EXE" give "Quorrin", the part before the first

@@ -1,14 +1,21 @@
 // bench-window-page: writes the page for SOURCE to OUTPUT the way the window's
-// 开工 does, through the application layer's generate command, with the
-// window's default controls and no window toolkit; the page is not opened.
+// 开工 does, through the application layer's generate command (the page
+// written on its worker thread, its progress and outcome handed back to the
+// window's thread), with the window's default controls and no window
+// toolkit; the page is not opened.
 //
 //   bench-window-page SOURCE OUTPUT
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "main_window_commands.h"
+#include "page_generation.h"
 #include "words.h"
 
 namespace {
@@ -33,8 +40,29 @@ class TBenchWindow final : public TMainWindowControls {
     std::fprintf(stderr, "bench-window-page: %s\n", text.c_str());
     failed_ = true;
   }
+  void ShowNotice(const std::string&) override {}
   void SetWaitCursor(bool) override {}
+  void ShowProgress(int) override {}
+  void HideProgress() override {}
   std::error_code ShellOpen(const std::string&) override { return {}; }
+  int DoubleClickMilliseconds() const override { return 0; }
+  void RunOnWindowThread(std::function<void()> task) override {
+    const std::lock_guard lock(mutex_);
+    posted_.push_back(std::move(task));
+    arrived_.notify_one();
+  }
+
+  // The window's event loop, until `done` holds.
+  void RunEventsUntil(const std::function<bool()>& done) {
+    while (!done()) {
+      std::unique_lock lock(mutex_);
+      arrived_.wait(lock, [this] { return !posted_.empty(); });
+      std::function<void()> task = std::move(posted_.front());
+      posted_.pop_front();
+      lock.unlock();
+      task();
+    }
+  }
 
   bool Failed() const { return failed_; }
 
@@ -43,6 +71,9 @@ class TBenchWindow final : public TMainWindowControls {
   std::string output_;
   TWindowFont font_;
   bool failed_ = false;
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::deque<std::function<void()>> posted_;
 };
 
 }  // namespace
@@ -56,6 +87,8 @@ int main(int argc, char** argv) {
   // command line's.
   UseLanguage(TLanguage::kSimplifiedChinese);
   TBenchWindow window(argv[1], argv[2]);
-  GeneratePage(window);
+  TPageGeneration generation(window);
+  generation.Press();
+  window.RunEventsUntil([&] { return !generation.Running(); });
   return window.Failed() ? 1 : 0;
 }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace linkpage {
 namespace {
 
@@ -50,15 +52,36 @@ const TMapping* MappingOf(DWORD code) {
   return nullptr;
 }
 
+// A Windows code that reads and compares as its portable reason.
+class TPortableWindowsErrorCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "portable windows"; }
+  std::string message(int value) const override {
+    const TMapping* mapping = MappingOf(static_cast<DWORD>(value));
+    return mapping != nullptr ? std::generic_category().message(static_cast<int>(mapping->reason))
+                              : std::system_category().message(value);
+  }
+  std::error_condition default_error_condition(int value) const noexcept override {
+    const TMapping* mapping = MappingOf(static_cast<DWORD>(value));
+    return mapping != nullptr ? std::error_condition(mapping->reason)
+                              : std::system_category().default_error_condition(value);
+  }
+};
+
 }  // namespace
 
+const std::error_category& PortableWindowsErrorCategory() {
+  static const TPortableWindowsErrorCategory category;
+  return category;
+}
+
 std::error_code ErrorFromWindows(std::uint32_t code) {
-  if (const TMapping* mapping = MappingOf(code)) return std::make_error_code(mapping->reason);
+  if (MappingOf(code) != nullptr) return {static_cast<int>(code), PortableWindowsErrorCategory()};
   return {static_cast<int>(code), std::system_category()};
 }
 
 std::optional<std::uint32_t> WindowsCodeOf(const std::error_code& reason) {
-  if (reason.category() == std::system_category()) {
+  if (reason.category() == std::system_category() || reason.category() == PortableWindowsErrorCategory()) {
     return static_cast<std::uint32_t>(reason.value());
   }
   if (reason.category() == std::generic_category()) {

@@ -2,14 +2,16 @@
 # Checks the Debian package as a user gets it: builds it (package-linux.sh),
 # lints it, validates its desktop entry and AppStream metadata, installs it
 # with apt, uses the installed programs and manual page, shows the installed
-# window on a virtual display and closes it, then purges the package and
-# checks that none of its files is left. The package is purged on every exit.
+# window on a virtual display and closes it, checks that installing it left
+# the desktop's program for text files as it was, then purges the package
+# and checks that none of its files is left. The package is purged on every
+# exit.
 # Needs root, or a user who may use sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh lintian desktop-file-utils appstream groff man-db dpkg-dev file \
-  xvfb xauth xdotool x11-utils python3-xlib
+  xvfb xauth xdotool x11-utils python3-xlib xdg-utils
 
 scripts/package-linux.sh
 version=$(cat build-package/version.txt)
@@ -19,8 +21,14 @@ deb=$PWD/build/quorrin_${version}_amd64.deb
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 work=$(mktemp -d)
+# A stand-in for the user's text editor, whose name sorts after quorrin's:
+# the program a desktop with no defaults of its own opens text files with is
+# the first its database lists, in the order of the names.
+editor=/usr/share/applications/zz-quorrin-check-text-editor.desktop
 purge() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q quorrin </dev/null >/dev/null 2>&1 || true
+  "${as_root[@]}" rm -f "$editor"
+  "${as_root[@]}" update-desktop-database /usr/share/applications >/dev/null 2>&1 || true
   rm -rf "$work"
 }
 trap purge EXIT
@@ -49,6 +57,19 @@ desktop-file-validate "$tree/usr/share/applications/quorrin.desktop"
 # validate-tree also checks that the metadata's launchable desktop entry is there.
 appstreamcli validate-tree --no-net "$tree"
 
+step "the desktop's program for text files, before"
+printf '%s\n' '[Desktop Entry]' 'Type=Application' 'Name=Text editor (check-package)' \
+  'Exec=true %f' 'NoDisplay=true' 'MimeType=text/plain;' | "${as_root[@]}" tee "$editor" >/dev/null
+"${as_root[@]}" update-desktop-database /usr/share/applications
+mkdir -p "$work/home"
+# As a user with no defaults list of their own, on a desktop that keeps none.
+text_default() {
+  env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_DIRS=/usr/local/share:/usr/share XDG_CONFIG_DIRS=/etc/xdg \
+    xdg-mime query default text/plain
+}
+text_before=$(text_default)
+echo "text/plain opens with: ${text_before:-nothing}"
+
 step "install"
 # apt's download user reads the package from a folder of its own.
 cp "$deb" "$work/"
@@ -68,10 +89,17 @@ status=0
 [ "$status" -eq 1 ] || fail "an unwritable page gave exit status $status, not 1"
 [ "$(cat "$work/err")" = "linkpage: /no/such/dir/x.html: No such file or directory" ] \
   || fail "unexpected message: $(cat "$work/err")"
-# File managers offer it under "Open with" for text files: the desktop
-# database, which the package's trigger updates, lists it for text/plain.
-grep -q '^text/plain=.*quorrin\.desktop' /usr/share/applications/mimeinfo.cache \
-  || fail "the desktop database does not offer quorrin for text/plain"
+# Installing it changes no default: the desktop database, brought up to date
+# as the package's trigger does, still gives text files their program.
+"${as_root[@]}" update-desktop-database /usr/share/applications
+text_after=$(text_default)
+[ "$text_after" = "$text_before" ] ||
+  fail "installing made text/plain open with ${text_after:-nothing}, where it opened with ${text_before:-nothing}"
+echo "text/plain still opens with: ${text_after:-nothing}"
+# File managers offer it for text files through their own menus.
+for menu in /usr/share/kio/servicemenus/quorrin.desktop /usr/share/nemo/actions/quorrin.nemo_action; do
+  [ -f "$menu" ] || fail "missing: $menu"
+done
 missing=$(ldd /usr/bin/quorrin | grep 'not found' || true)
 [ -z "$missing" ] || fail "the window lacks libraries: $missing"
 

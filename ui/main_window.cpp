@@ -1,12 +1,17 @@
 #include "main_window.h"
 
+#include <limits>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QStyleHints>
+#include <QTimer>
 
 #include "accessible_texts.h"
 #include "app_icon.h"
@@ -18,6 +23,7 @@
 #include "window_font.h"
 #include "qt_words.h"
 #include "readable_ink.h"
+#include "window_thread.h"
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
@@ -123,7 +129,7 @@ void TForm1::OutBBTClick() {
 }
 
 void TForm1::Button4Click() {
-  GeneratePage(*this);
+  generation_.Press();
 }
 
 void TForm1::FontLabelClick() {
@@ -225,12 +231,63 @@ void TForm1::ShowWarning(const std::string& text) {
   RunMessageBox(box);
 }
 
+void TForm1::ShowNotice(const std::string& text) {
+  // Not modal: the window goes on answering while the notice waits to be read.
+  auto* box = new QMessageBox(QMessageBox::Information, ProgramTitle(), QString::fromStdString(text),
+                              QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  ShowNoticeBox(*box);
+}
+
+// The pointer with its busy sign: the window answers while the page is written.
 void TForm1::SetWaitCursor(bool on) {
   if (on) {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
   } else {
     QGuiApplication::restoreOverrideCursor();
   }
+}
+
+void TForm1::ShowProgress(int percent) {
+  if (progress_ == nullptr) {
+    progress_ = new QProgressDialog(this);
+    progress_->setWindowTitle(QtWord(TWord::kProgressTitle));
+    progress_->setCancelButtonText(QtWord(TWord::kProgressCancel));
+    progress_->setWindowModality(Qt::WindowModal);
+    // Shown and hidden here, not by the dialog's own guess of the time left.
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    progress_->setMinimumDuration(std::numeric_limits<int>::max());
+    progress_->setRange(0, 100);
+    // Cancel, Escape and closing the dialog alike.
+    connect(progress_, &QProgressDialog::canceled, this, [this] { generation_.Cancel(); });
+    progressDelay_ = new QTimer(this);
+    progressDelay_->setSingleShot(true);
+    progressDelay_->setInterval(500);
+    connect(progressDelay_, &QTimer::timeout, progress_, &QWidget::show);
+  }
+  if (!progress_->isVisible() && !progressDelay_->isActive()) {
+    progress_->setLabelText(
+        QString::fromStdString(Filled(Word(TWord::kProgressText), {ui.SaveEdit->text().toStdString()})));
+    progressDelay_->start();
+  }
+  progress_->setValue(percent);
+}
+
+void TForm1::HideProgress() {
+  if (progress_ == nullptr) return;
+  progressDelay_->stop();
+  progress_->hide();
+  progress_->reset();
+}
+
+void TForm1::RunOnWindowThread(std::function<void()> task) {
+  RunOnThreadOf(*this, std::move(task));
+}
+
+int TForm1::DoubleClickMilliseconds() const {
+  return QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 std::error_code TForm1::ShellOpen(const std::string& target) {

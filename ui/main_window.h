@@ -15,9 +15,12 @@
 #include "font_dialog.h"
 #include "link_page_settings.h"
 #include "main_window_commands.h"
+#include "page_generation.h"
 #include "shell_open.h"
 #include "ui_main_window.h"
 
+class QProgressDialog;
+class QTimer;
 class TDroppedFiles;
 
 class TForm1 : public QWidget, private TMainWindowControls {
@@ -36,6 +39,8 @@ class TForm1 : public QWidget, private TMainWindowControls {
 
   // The settings the page would be written with now.
   linkpage::TLinkPageSettings GatherSettings() const;
+  // True while a page is being written, until its outcome is shown.
+  bool Writing() const { return generation_.Running(); }
 
  public slots:
   // Served by the form's connections.
@@ -78,7 +83,12 @@ class TForm1 : public QWidget, private TMainWindowControls {
   void ClickButton2() override;
   void ClickButton3() override;
   void ShowWarning(const std::string& text) override;
+  void ShowNotice(const std::string& text) override;
   void SetWaitCursor(bool on) override;
+  void ShowProgress(int percent) override;
+  void HideProgress() override;
+  void RunOnWindowThread(std::function<void()> task) override;
+  int DoubleClickMilliseconds() const override;
   std::error_code ShellOpen(const std::string& target) override;
 
   Ui::TForm1 ui;
@@ -92,4 +102,9 @@ class TForm1 : public QWidget, private TMainWindowControls {
   // Keeps a colour of its own, never taken from the page font.
   TColorDialog ColorDialog1;
   std::unique_ptr<TAboutBox> AboutBox;
+  // A long write's progress, with its cancel button; made when first needed.
+  QProgressDialog* progress_ = nullptr;
+  QTimer* progressDelay_ = nullptr;
+  // Last, so that a write still running ends before the rest of the window.
+  TPageGeneration generation_{*this};
 };

@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -49,6 +50,16 @@ void RunMessageBox(QMessageBox& box) {
     runner(box);
   } else {
     box.exec();
+  }
+}
+
+void ShowNoticeBox(QMessageBox& box) {
+  if (const TMessageBoxRunner& runner = MessageBoxRunner()) {
+    runner(box);
+    box.close();
+  } else {
+    // After what runs now: a notice at start-up comes after its window.
+    QTimer::singleShot(0, &box, &QWidget::show);
   }
 }
 

@@ -28,4 +28,8 @@ TDialogRunner SetDialogRunner(TDialogRunner runner);
 
 std::optional<QString> RunFileDialog(QFileDialog& dialog);
 void RunMessageBox(QMessageBox& box);
+// A message box that does not stop the user, made on the heap and deleted
+// when closed: shown once the event loop runs, and left to be read. The
+// message box runner answers it as any other, then it is closed.
+void ShowNoticeBox(QMessageBox& box);
 int RunDialog(QDialog& dialog);

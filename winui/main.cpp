@@ -8,28 +8,38 @@
 #include <vector>
 
 #include "main_form.h"
+#include "startup_arguments.h"
 #include "system_language.h"
 #include "words.h"
 #include "wide_text_win.h"
 
 namespace {
 
-// The names the program was started with ("Quorrin.exe LIST", "Send to",
-// "Open with", a drop on its icon), made absolute from the current folder.
-std::vector<std::string> StartupNames() {
-  std::vector<std::string> names;
+// The arguments the program was started with, its own name left out.
+std::vector<std::string> Arguments() {
+  std::vector<std::string> arguments;
   int count = 0;
-  LPWSTR* arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-  if (arguments == nullptr) return names;
-  for (int i = 1; i < count; ++i) {
-    const DWORD length = ::GetFullPathNameW(arguments[i], 0, nullptr, nullptr);
+  LPWSTR* given = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  if (given == nullptr) return arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(linkpage::Utf8FromWide(given[i]));
+  ::LocalFree(given);
+  return arguments;
+}
+
+// The names of lists the program was started with ("Quorrin.exe LIST",
+// "Send to", "Open with", a drop on its icon), made absolute from the
+// current folder.
+std::vector<std::string> Absolute(const std::vector<std::string>& names) {
+  std::vector<std::string> absolute;
+  for (const std::string& name : names) {
+    const std::wstring wide = linkpage::WideFromUtf8(name);
+    const DWORD length = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
     std::wstring full(length, L'\0');
-    const DWORD written = length == 0 ? 0 : ::GetFullPathNameW(arguments[i], length, full.data(), nullptr);
+    const DWORD written = length == 0 ? 0 : ::GetFullPathNameW(wide.c_str(), length, full.data(), nullptr);
     full.resize(written < length ? written : 0);
-    names.push_back(linkpage::Utf8FromWide(full.empty() ? std::wstring(arguments[i]) : full));
+    absolute.push_back(full.empty() ? name : linkpage::Utf8FromWide(full));
   }
-  ::LocalFree(arguments);
-  return names;
+  return absolute;
 }
 
 }  // namespace
@@ -40,8 +50,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   try {
     // The window speaks the user's language; the common dialogs already do.
     UseLanguage(SystemLanguage());
+    const TStartupArguments startup = ReadStartupArguments(Arguments());
+    if (startup.request != TStartupArguments::kWindow) {
+      // No console to write to: help and version in a message box.
+      const std::string text = startup.request == TStartupArguments::kHelp ? StartupHelpText("Quorrin.exe")
+                                                                             : StartupVersionText("Quorrin.exe");
+      ShowInformation(linkpage::WideFromUtf8(text));
+      return 0;
+    }
     TForm1 form;
-    AcceptStartupSources(form, StartupNames());
+    AcceptStartupSources(form, Absolute(startup.names));
     ::ShowWindow(form.Handle(), show);
     // The program ends when the main window closes.
     MSG message{};

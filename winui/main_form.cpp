@@ -18,6 +18,7 @@
 #include "system_dialogs.h"
 #include "wide_text_win.h"
 #include "window_colours.h"
+#include "window_thread.h"
 #include "words.h"
 
 namespace {
@@ -73,6 +74,10 @@ void ShowException(HWND owner, const std::string& message) {
                              MB_ICONSTOP | MB_OK);
 }
 
+void ShowInformation(const std::wstring& text) {
+  SystemDialogs().messageBox(nullptr, text, WideFromUtf8(ProgramTitle()), MB_ICONINFORMATION | MB_OK);
+}
+
 TForm1::TForm1()
     : pixelsPerInch_(ScreenPixelsPerInch()),
       OpenDialog1(false, SourceFilter(), kSourceDefaultExt),
@@ -82,6 +87,7 @@ TForm1::TForm1()
                                  reinterpret_cast<LPARAM>(this));
   // Created with the main window and hidden until asked for.
   AboutBox_ = std::make_unique<TAboutBox>(handle_);
+  progress_ = std::make_unique<TProgressBox>(handle_, [this] { generation_.Cancel(); });
 }
 
 TForm1::~TForm1() {
@@ -91,7 +97,8 @@ TForm1::~TForm1() {
 }
 
 bool TForm1::IsDialogMessage(MSG& message) {
-  return ::IsDialogMessageW(handle_, &message) || ::IsDialogMessageW(AboutBox_->Handle(), &message);
+  return ::IsDialogMessageW(handle_, &message) || ::IsDialogMessageW(AboutBox_->Handle(), &message) ||
+         (progress_->Handle() != nullptr && ::IsDialogMessageW(progress_->Handle(), &message));
 }
 
 INT_PTR CALLBACK TForm1::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -161,6 +168,12 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return FALSE;
     case WM_SETCURSOR: {
       const int control = ::GetDlgCtrlID(reinterpret_cast<HWND>(wParam));  // NOLINT(performance-no-int-to-ptr): the window under the cursor comes as wParam
+      // While a page is written: the pointer with its busy sign, the window answering.
+      if (busy_) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_APPSTARTING));
+        ::SetWindowLongPtrW(handle_, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+      }
       if (control != Label5 && control != Label6) return FALSE;
       ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
       ::SetWindowLongPtrW(handle_, DWLP_MSGRESULT, TRUE);
@@ -170,10 +183,23 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       FormClose();
       ::DestroyWindow(handle_);
       return TRUE;
-    case WM_DESTROY:
+    case kHandedOverTask:
+      RunHandedOver(lParam);
+      return TRUE;
+    case WM_TIMER:
+      if (wParam != kProgressDelayTimer) return FALSE;
+      progress_->DelayOver();
+      return TRUE;
+    case WM_DESTROY: {
+      // Tasks handed over and not yet run are only freed.
+      MSG left{};
+      while (::PeekMessageW(&left, handle_, kHandedOverTask, kHandedOverTask, PM_REMOVE)) {
+        RunHandedOver(left.lParam, false);
+      }
       handle_ = nullptr;
       ::PostQuitMessage(0);
       return TRUE;
+    }
     default:
       return FALSE;
   }
@@ -212,7 +238,7 @@ void TForm1::OutBBTClick() {
   if (SaveDialog1.Execute(handle_)) SetOutputText(SaveDialog1.FileName());
 }
 
-void TForm1::Button4Click() { GeneratePage(*this); }
+void TForm1::Button4Click() { generation_.Press(); }
 
 void TForm1::FontLabelClick() {
   if (FontDialog1.Execute(handle_)) ShowPageFont();
@@ -374,13 +400,30 @@ void TForm1::ShowWarning(const std::string& text) {
                              MB_ICONWARNING | MB_OK);
 }
 
+void TForm1::ShowNotice(const std::string& text) {
+  SystemDialogs().notice(handle_, WideFromUtf8(text), WideFromUtf8(ProgramTitle()));
+}
+
 void TForm1::SetWaitCursor(bool on) {
-  if (on) {
-    waitCursorWas_ = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
-  } else {
-    ::SetCursor(waitCursorWas_);
+  busy_ = on;
+  // Over the program's windows the pointer changes now, not only when it
+  // next moves.
+  POINT at{};
+  if (::GetCursorPos(&at)) {
+    const HWND under = ::WindowFromPoint(at);
+    if (under != nullptr && ::GetWindowThreadProcessId(under, nullptr) == ::GetCurrentThreadId()) {
+      ::SetCursor(::LoadCursorW(nullptr, on ? IDC_APPSTARTING : IDC_ARROW));
+    }
   }
 }
+
+void TForm1::ShowProgress(int percent) { progress_->Show(percent, OutputText()); }
+
+void TForm1::HideProgress() { progress_->Hide(); }
+
+void TForm1::RunOnWindowThread(std::function<void()> task) { HandOver(handle_, std::move(task)); }
+
+int TForm1::DoubleClickMilliseconds() const { return static_cast<int>(::GetDoubleClickTime()); }
 
 std::error_code TForm1::ShellOpen(const std::string& target) {
   return shell::ShellOpen(reinterpret_cast<shell::TWindowHandle>(handle_), target);

@@ -12,6 +12,8 @@
 #include "about_box.h"
 #include "common_dialogs.h"
 #include "main_window_commands.h"
+#include "page_generation.h"
+#include "progress_box.h"
 #include "type_ahead.h"
 
 class TForm1 : public TMainWindowControls {
@@ -26,6 +28,9 @@ class TForm1 : public TMainWindowControls {
   // True when the message was one of the program's windows' own keyboard
   // navigation (tab, arrows), already handled.
   bool IsDialogMessage(MSG& message);
+  // True while a page is being written, until its outcome is shown.
+  bool Writing() const { return generation_.Running(); }
+  HWND ProgressHandle() const { return progress_->Handle(); }
 
   // Handlers, served through the table in main_form.cpp.
   void FormCreate();
@@ -54,7 +59,12 @@ class TForm1 : public TMainWindowControls {
   void ClickButton2() override;
   void ClickButton3() override;
   void ShowWarning(const std::string& text) override;
+  void ShowNotice(const std::string& text) override;
   void SetWaitCursor(bool on) override;
+  void ShowProgress(int percent) override;
+  void HideProgress() override;
+  void RunOnWindowThread(std::function<void()> task) override;
+  int DoubleClickMilliseconds() const override;
   std::error_code ShellOpen(const std::string& target) override;
 
  private:
@@ -81,10 +91,17 @@ class TForm1 : public TMainWindowControls {
   TColorDialog ColorDialog1;
   HFONT contactFont_ = nullptr;
   HFONT previewFont_ = nullptr;  // until the first choice, the window's own
-  HCURSOR waitCursorWas_ = nullptr;
+  bool busy_ = false;  // the busy pointer is shown over the window
   std::unique_ptr<TAboutBox> AboutBox_;
+  std::unique_ptr<TProgressBox> progress_;
+  // Last, so that a write still running ends before the rest of the window.
+  TPageGeneration generation_{*this};
 };
 
 // Shows an exception that escaped a handler: a stop-icon message box with
 // one OK button, captioned with the program's title.
 void ShowException(HWND owner, const std::string& message);
+
+// Shows `text` in an information message box owned by no window, captioned
+// with the program's title, until it is closed.
+void ShowInformation(const std::wstring& text);

@@ -4,6 +4,7 @@
 
 #define Form1 100
 #define AboutBox 200
+#define ProgressBox 300
 
 #define Label1 101
 #define Label2 102
@@ -24,3 +25,6 @@
 #define ShowLabel 132
 
 #define Memo1 201
+
+#define ProgressText 301
+#define ProgressBar 302

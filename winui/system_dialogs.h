@@ -21,6 +21,10 @@ struct TSystemDialogs {
   std::function<bool(CHOOSEFONTW& dialog, TFontPicks& picks)> font;
   std::function<bool(CHOOSECOLORW&)> color;
   std::function<int(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type)> messageBox;
+  // A message that does not stop the user: the system's message box, on a
+  // thread of its own so that the window goes on answering, kept above the
+  // main window (which is itself above all others) until read.
+  std::function<void(HWND owner, const std::wstring& text, const std::wstring& caption)> notice;
 };
 
 // The ones in use: the system's own until a test replaces them.

@@ -2,14 +2,22 @@
 // they ask of it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <algorithm>
+#include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "generate_scenarios.h"
 #include "main_window_commands.h"
+#include "page_generation.h"
+#include "startup_scenarios.h"
 #include "shell_open.h"
 #include "test_files.h"
 #include "words.h"
@@ -51,14 +59,70 @@ class TStandInWindow : public TMainWindowControls {
     outputDialog();
   }
   void ShowWarning(const std::string& text) override { events.push_back("warning: " + text); }
+  void ShowNotice(const std::string& text) override { events.push_back("notice: " + text); }
   void SetWaitCursor(bool on) override { events.push_back(on ? "wait" : "wait over"); }
+  void ShowProgress(int percent) override { progress.push_back(percent); }
+  void HideProgress() override { progress.push_back(-1); }
   std::error_code ShellOpen(const std::string& target) override {
     events.push_back("open " + target);
     return openRefusal;
   }
+  int DoubleClickMilliseconds() const override { return doubleClick; }
+
+  // Posted tasks wait in a queue, as a window's events do. While the gate is
+  // closed, the worker that posts is held there: between two blocks of the
+  // list, however fast the machine.
+  void RunOnWindowThread(std::function<void()> task) override {
+    std::unique_lock lock(mutex_);
+    ++held_;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return gateOpen_; });
+    --held_;
+    posted_.push_back(std::move(task));
+    changed_.notify_all();
+  }
+  void SetGate(bool open) {
+    const std::lock_guard lock(mutex_);
+    gateOpen_ = open;
+    changed_.notify_all();
+  }
+  // The window's event loop, until `done` holds: false when a minute passed.
+  bool RunEventsUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+      std::unique_lock lock(mutex_);
+      if (!changed_.wait_until(lock, deadline, [this] { return !posted_.empty(); })) return false;
+      std::function<void()> task = std::move(posted_.front());
+      posted_.pop_front();
+      lock.unlock();
+      task();
+    }
+    return true;
+  }
+  // Waits until the worker is held at the closed gate: false after a minute.
+  bool WorkerHeld() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::minutes(1), [this] { return held_ > 0; });
+  }
 
   std::error_code openRefusal;  // what the shell answers
+  int doubleClick = 0;
+  std::vector<int> progress;  // shown, -1 for hidden
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::function<void()>> posted_;
+  bool gateOpen_ = true;
+  int held_ = 0;  // posters waiting at the gate
 };
+
+// Presses 开工 on `window` and runs its events until the outcome is shown.
+void Generate(TStandInWindow& window) {
+  TPageGeneration generation(window);
+  generation.Press();
+  EXPECT_TRUE(window.RunEventsUntil([&] { return !generation.Running(); })) << "the write never ended";
+}
 
 using Events = std::vector<std::string>;
 
@@ -77,7 +141,11 @@ class TStandInDriver final : public testsupport::TWindowDriver {
   void TypeOutput(const std::string& text) override { window_.output = text; }
   std::string SourceText() override { return window_.source; }
   std::string OutputText() override { return window_.output; }
-  void PressGenerate() override { GeneratePage(window_); }
+  void PressGenerate() override {
+    generation_.Press();
+    EXPECT_TRUE(window_.RunEventsUntil([this] { return !generation_.Running(); })) << "the write never ended";
+  }
+  void StartWith(const std::vector<std::string>& names) override { AcceptStartupSources(window_, names); }
   void AnswerFileDialog(std::optional<std::string> name) override { answers_.push_back(std::move(name)); }
   void AnswerOpens(std::error_code refusal) override { window_.openRefusal = refusal; }
   std::vector<std::string> Events() override {
@@ -100,30 +168,92 @@ class TStandInDriver final : public testsupport::TWindowDriver {
   }
 
   TStandInWindow window_;
+  TPageGeneration generation_{window_};
   std::vector<std::optional<std::string>> answers_;
 };
 
-TEST(GeneratePage, TheSharedScenarios) {
+TEST(PageGeneration, TheSharedScenarios) {
   testsupport::RunGenerateScenarios([] { return std::make_unique<TStandInDriver>(); });
 }
 
-// The wait cursor is over the program while the page is written, and only then.
-TEST(GeneratePage, TheWaitCursorCoversTheWritingOnly) {
+TEST(AcceptStartupSources, TheSharedScenarios) {
+  testsupport::RunStartupScenarios([] { return std::make_unique<TStandInDriver>(); });
+}
+
+// A list of `bytes` or more, of many blocks.
+std::string LongList(std::size_t bytes) {
+  std::string list;
+  for (int i = 0; list.size() < bytes; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
+  return list;
+}
+
+TEST(PageGeneration, ALongWriteShowsProgressIgnoresASecondPressAndCancelsKeepingTheOlderPage) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", LongList(1500000));
+  WriteBytes(dir / "page.html", "the older page");
+  TStandInWindow window;
+  window.source = (dir / "list.txt").string();
+  window.output = (dir / "page.html").string();
+  window.SetGate(false);
+  TPageGeneration generation(window);
+  generation.Press();
+  // The worker is held after the list's first block; the window answers.
+  ASSERT_TRUE(window.WorkerHeld());
+  EXPECT_TRUE(generation.Running());
+  EXPECT_EQ(window.progress, std::vector<int>{0});
+  generation.Press();
+  generation.Cancel();
+  window.SetGate(true);
+  ASSERT_TRUE(window.RunEventsUntil([&] { return !generation.Running(); }));
+  EXPECT_EQ(window.events, (Events{"wait", "wait over"})) << "one write, nothing opened, nothing to warn of";
+  ASSERT_GE(window.progress.size(), 3U);
+  EXPECT_EQ(window.progress.back(), -1) << "the progress dialog is taken away";
+  EXPECT_EQ(ReadBytes(dir / "page.html"), "the older page");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "nothing left beside it";
+
+  // Pressed again, it writes the whole page, its progress reaching 100.
+  generation.Press();
+  ASSERT_TRUE(window.RunEventsUntil([&] { return !generation.Running(); }));
+  EXPECT_EQ(window.events.back(), "open " + window.output);
+  EXPECT_NE(std::find(window.progress.begin(), window.progress.end(), 100), window.progress.end());
+}
+
+TEST(PageGeneration, TheSecondClickOfADoubleClickIsTheSamePress) {
   TempDir dir;
   WriteBytes(dir / "list.txt", "a\n");
   TStandInWindow window;
   window.source = (dir / "list.txt").string();
   window.output = (dir / "page.html").string();
-  GeneratePage(window);
+  window.doubleClick = 60000;
+  TPageGeneration generation(window);
+  for (int click = 0; click < 2; ++click) {
+    generation.Press();
+    ASSERT_TRUE(window.RunEventsUntil([&] { return !generation.Running(); }));
+  }
+  EXPECT_EQ(window.events, (Events{"wait", "wait over", "open " + window.output})) << "opened once";
+  window.doubleClick = 0;
+  generation.Press();
+  ASSERT_TRUE(window.RunEventsUntil([&] { return !generation.Running(); }));
+  EXPECT_EQ(window.events.size(), 6U) << "a press after the double-click time is a press of its own";
+}
+
+// The wait cursor is over the program while the page is written, and only then.
+TEST(PageGeneration, TheWaitCursorCoversTheWritingOnly) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "a\n");
+  TStandInWindow window;
+  window.source = (dir / "list.txt").string();
+  window.output = (dir / "page.html").string();
+  Generate(window);
   EXPECT_EQ(window.events, (Events{"wait", "wait over", "open " + window.output}));
   window.output = (dir / "no" / "page.html").string();
   window.events.clear();
-  GeneratePage(window);
+  Generate(window);
   ASSERT_EQ(window.events.size(), 3U);
   EXPECT_EQ(window.events[1], "wait over") << "the warning comes after the wait cursor is gone";
 }
 
-TEST(GeneratePage, APageTheShellWillNotOpenIsReportedAsWrittenButNotOpened) {
+TEST(PageGeneration, APageTheShellWillNotOpenIsReportedAsWrittenButNotOpened) {
   TempDir dir;
   const struct {
     std::error_code refusal;
@@ -138,7 +268,7 @@ TEST(GeneratePage, APageTheShellWillNotOpenIsReportedAsWrittenButNotOpened) {
     window.source = DataPath("ab.txt").string();
     window.output = (dir / "plain").string();
     window.openRefusal = c.refusal;
-    GeneratePage(window);
+    Generate(window);
     EXPECT_EQ(window.events, (Events{"wait", "wait over", "open " + window.output,
                                      "warning: 网页文件“" + window.output + "”已写好，但无法打开：" +
                                          c.reason + "。"}));
@@ -157,7 +287,7 @@ TEST(OpenContact, AnAddressTheShellWillNotOpenIsReported) {
                                    "warning: 无法打开“mailto:brelvo@example.com”：没有与之关联的程序。"}));
 }
 
-TEST(GeneratePage, TheControlsMakeTheSettings) {
+TEST(PageGeneration, TheControlsMakeTheSettings) {
   TStandInWindow window;
   window.title = "我的连接";
   window.target = linkpage::ltBlank;

@@ -145,7 +145,7 @@ TEST(HostileInputs, VeryLongOutputPaths) {
   EXPECT_EQ(outcome.status, TWriteOutcome::wsOutputFailed);
   EXPECT_EQ(outcome.file, tooLong);
   const std::vector<std::error_code> reasons = testsupport::NameTooLongReasons();
-  EXPECT_NE(std::ranges::find(reasons, outcome.reason), reasons.end()) << outcome.Message();
+  EXPECT_NE(std::ranges::find(reasons, testsupport::Portable(outcome.reason)), reasons.end()) << outcome.Message();
   EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\n");
 }
 

@@ -9,6 +9,7 @@
 
 #include "page_file.h"
 #include "page_writer.h"
+#include "platform_files.h"
 #include "system_error_win.h"
 #include "test_files.h"
 #include "write_page.h"
@@ -61,7 +62,7 @@ TEST(WindowsFiles, PipesAndDevicesAreNoLists) {
   for (const auto& c : cases) {
     TSourceLineReader reader;
     EXPECT_FALSE(reader.Open(c.path)) << c.name;
-    EXPECT_EQ(reader.Error(), c.error) << c.name << ": " << reader.Error().message();
+    EXPECT_EQ(testsupport::Portable(reader.Error()), c.error) << c.name << ": " << reader.Error().message();
   }
 }
 
@@ -119,22 +120,25 @@ TEST(WindowsFiles, ANameThatIsNotUtf8IsTakenInTheAnsiCodePage) {
 TEST(WindowsFiles, ErrorCodesBecomeTheReasonsEverySystemReports) {
   const struct {
     DWORD code;
+    std::errc portable;
     const char* message;
   } cases[] = {
-      {ERROR_FILE_NOT_FOUND, "No such file or directory"},
-      {ERROR_PATH_NOT_FOUND, "No such file or directory"},
-      {ERROR_ACCESS_DENIED, "Permission denied"},
-      {ERROR_DISK_FULL, "No space left on device"},
-      {ERROR_HANDLE_DISK_FULL, "No space left on device"},
-      {ERROR_NO_DATA, "Broken pipe"},
-      {ERROR_BROKEN_PIPE, "Broken pipe"},
-      {ERROR_FILENAME_EXCED_RANGE, "File name too long"},
-      {ERROR_WRITE_PROTECT, "Read-only file system"},
+      {ERROR_FILE_NOT_FOUND, std::errc::no_such_file_or_directory, "No such file or directory"},
+      {ERROR_PATH_NOT_FOUND, std::errc::no_such_file_or_directory, "No such file or directory"},
+      {ERROR_ACCESS_DENIED, std::errc::permission_denied, "Permission denied"},
+      {ERROR_DISK_FULL, std::errc::no_space_on_device, "No space left on device"},
+      {ERROR_HANDLE_DISK_FULL, std::errc::no_space_on_device, "No space left on device"},
+      {ERROR_NO_DATA, std::errc::broken_pipe, "Broken pipe"},
+      {ERROR_BROKEN_PIPE, std::errc::broken_pipe, "Broken pipe"},
+      {ERROR_FILENAME_EXCED_RANGE, std::errc::filename_too_long, "File name too long"},
+      {ERROR_WRITE_PROTECT, std::errc::read_only_file_system, "Read-only file system"},
   };
   for (const auto& c : cases) {
+    // Read and compared as the portable reason; the Windows code kept.
     const std::error_code reason = ErrorFromWindows(c.code);
-    EXPECT_EQ(reason.category(), std::generic_category()) << c.code;
+    EXPECT_EQ(reason, c.portable) << c.code;
     EXPECT_EQ(reason.message(), c.message) << c.code;
+    EXPECT_EQ(WindowsCodeOf(reason), c.code) << c.code;
   }
   // Back to the code a window tells in the system's own words.
   const struct {
@@ -144,6 +148,7 @@ TEST(WindowsFiles, ErrorCodesBecomeTheReasonsEverySystemReports) {
       {ErrorFromWindows(ERROR_SHARING_VIOLATION), ERROR_SHARING_VIOLATION},
       {ErrorFromWindows(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED},
       {ErrorFromWindows(ERROR_DISK_FULL), ERROR_DISK_FULL},
+      {ErrorFromWindows(ERROR_PATH_NOT_FOUND), ERROR_PATH_NOT_FOUND},
       {std::make_error_code(std::errc::no_such_file_or_directory), ERROR_FILE_NOT_FOUND},
       {std::make_error_code(std::errc::is_a_directory), ERROR_ACCESS_DENIED},
       {std::error_code(ERROR_INVALID_FUNCTION, std::system_category()), ERROR_INVALID_FUNCTION},

@@ -202,7 +202,7 @@ TEST(WriteLinkPage, OutputFailuresNameTheFileAndTheReason) {
     const TWriteOutcome outcome = WritePage((dir / "list.txt").string(), c.output);
     EXPECT_EQ(outcome.status, TWriteOutcome::wsOutputFailed) << c.name;
     EXPECT_EQ(outcome.file, c.output) << c.name;
-    EXPECT_EQ(outcome.reason, c.reason) << c.name << ": " << outcome.reason.message();
+    EXPECT_EQ(testsupport::Portable(outcome.reason), c.reason) << c.name << ": " << outcome.reason.message();
     EXPECT_EQ(outcome.Message(), c.output + ": " + c.reason.message()) << c.name;
   }
   EXPECT_EQ(ReadBytes(dir / "list.txt"), "a\nb\n");
@@ -236,7 +236,7 @@ TEST(WriteLinkPage, AnUnreadableSourceLeavesTheOutputUntouched) {
       const TWriteOutcome outcome = WritePage(c.path, (dir / output).string());
       EXPECT_EQ(outcome.status, TWriteOutcome::wsSourceFailed) << c.name;
       EXPECT_EQ(outcome.file, c.path) << c.name;
-      EXPECT_EQ(outcome.reason, c.reason) << c.name << ": " << outcome.reason.message();
+      EXPECT_EQ(testsupport::Portable(outcome.reason), c.reason) << c.name << ": " << outcome.reason.message();
     }
   }
   TSourceLineReader neverOpened;

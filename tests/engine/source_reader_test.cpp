@@ -139,7 +139,7 @@ TEST(TSourceLineReader, RefusesWhatIsNotARegularFile) {
   for (const auto& c : testsupport::UnreadableSources(dir.path())) {
     TSourceLineReader reader;
     EXPECT_FALSE(reader.Open(c.path)) << c.name;
-    EXPECT_EQ(reader.Error(), c.reason) << c.name << ": " << reader.Error().message();
+    EXPECT_EQ(testsupport::Portable(reader.Error()), c.reason) << c.name << ": " << reader.Error().message();
     EXPECT_TRUE(reader.Eof()) << c.name;
   }
 }
@@ -164,10 +164,10 @@ TEST(CheckListFile, TakesTextWhateverItsNameAndRefusesWhatIsNot) {
   };
   for (const auto& c : cases) {
     testsupport::WriteBytes(dir / c.name, c.bytes);
-    EXPECT_EQ(CheckListFile((dir / c.name).string()), c.reason) << c.name;
+    EXPECT_EQ(testsupport::Portable(CheckListFile((dir / c.name).string())), c.reason) << c.name;
   }
   for (const auto& c : testsupport::UnreadableSources(dir.path())) {
-    EXPECT_EQ(CheckListFile(c.path), c.reason) << c.name;
+    EXPECT_EQ(testsupport::Portable(CheckListFile(c.path)), c.reason) << c.name;
   }
 }
 

@@ -159,13 +159,15 @@ TEST_F(ChoosingFiles, Drops) {
   }
 }
 
-// "quorrin LIST" (and a file manager's "Open with"): LIST is taken as a
-// dropped file is, a relative name from the current folder.
+// "quorrin LIST" (and a file manager's "Open with"): the first name that is a
+// text list is taken, a relative name from the current folder; the shared
+// start-up scenarios tell the rest.
 TEST_F(ChoosingFiles, AListNamedWhenTheProgramStarts) {
   QTemporaryDir root;
   const QString folder = root.filePath(QStringLiteral("我的 列表"));
   ASSERT_TRUE(QDir().mkpath(folder));
   const QString list = folder + QStringLiteral("/地址.txt");
+  WriteFile(list, "http://www.example.com/\n");
   struct TCase {
     const char* what;
     QStringList names;
@@ -176,12 +178,14 @@ TEST_F(ChoosingFiles, AListNamedWhenTheProgramStarts) {
       {"a Chinese name in a folder with a space", {list}, list, list + QStringLiteral(".html")},
       {"relative to the current folder", {QStringLiteral("地址.txt")}, list, list + QStringLiteral(".html")},
       {"of several, the first", {list, QStringLiteral("/w/b.txt")}, list, list + QStringLiteral(".html")},
-      {"a name the rule refuses", {folder + QStringLiteral("/notes.Txt"), list}, "", ""},
+      {"a missing name, then the list", {folder + QStringLiteral("/none.txt"), list}, list,
+       list + QStringLiteral(".html")},
       {"none", {}, "", ""},
   };
   const testsupport::TCurrentFolder inFolder(QFile::encodeName(folder).toStdString());
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
+    TScriptedDialogs notices;
     TForm1 form;
     form.TakeStartupSources(c.names);
     EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("OpenEdit"))->text(), c.openAfter);

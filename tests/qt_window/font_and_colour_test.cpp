@@ -413,7 +413,7 @@ class PageFont : public testing::Test {
   std::string Generate() {
     QFile::remove(output_);
     opener_.targets.clear();
-    QTest::mouseClick(form_.findChild<QPushButton*>(QStringLiteral("Button4")), Qt::LeftButton);
+    PressStart(form_);
     EXPECT_EQ(opener_.targets, std::vector<std::string>{QFile::encodeName(output_).toStdString()});
     return FileBytes(output_);
   }

@@ -1,5 +1,8 @@
 // The generate command, end to end with real files and a recording opener.
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -8,18 +11,23 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "everyday_lists.h"
 #include "generate_scenarios.h"
+#include "startup_scenarios.h"
 #include "main_window.h"
 #include "page_encoding.h"
 #include "page_writer.h"
 #include "source_reader.h"
 #include "test_files.h"
+#include "qt_words.h"
 #include "window_test_support.h"
+#include "window_thread.h"
 
 namespace {
 
@@ -35,9 +43,7 @@ class Generate : public testing::Test {
   }
 
   QLineEdit* Edit(const char* name) { return form_.findChild<QLineEdit*>(QString::fromLatin1(name)); }
-  void PressStart() {
-    QTest::mouseClick(form_.findChild<QPushButton*>(QStringLiteral("Button4")), Qt::LeftButton);
-  }
+  void PressStart() { ::PressStart(form_); }
   // The page the engine writes for the source with `settings`.
   std::string EnginePage(const linkpage::TLinkPageSettings& settings) { return ::EnginePage(source_, settings); }
 
@@ -87,6 +93,104 @@ TEST_F(Generate, AUtf16ListDroppedGivesTheCommandLinesPage) {
   }
 }
 
+// Holds the page writer's thread where it hands its progress to the window,
+// between two blocks of the list, until released.
+class THeldWriter {
+ public:
+  THeldWriter() {
+    previous_ = SetHandOverGate([this] {
+      std::unique_lock lock(mutex_);
+      ++held_;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return released_; });
+    });
+  }
+  ~THeldWriter() {
+    Release();
+    SetHandOverGate(previous_);
+  }
+  THeldWriter(const THeldWriter&) = delete;
+  THeldWriter& operator=(const THeldWriter&) = delete;
+
+  bool Held() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::minutes(1), [this] { return held_ > 0; });
+  }
+  void Release() {
+    const std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int held_ = 0;
+  bool released_ = false;
+  THandOverGate previous_;
+};
+
+TEST_F(Generate, ALongWriteKeepsTheWindowAnsweringAndCancelsKeepingTheOlderPage) {
+  std::string list;
+  for (int i = 0; list.size() < 1500000; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
+  WriteFile(source_, list);
+  const QString output = dir_.filePath(QStringLiteral("页.html"));
+  WriteFile(output, "the older page");
+  Edit("OpenEdit")->setText(source_);
+  Edit("SaveEdit")->setText(output);
+  form_.show();
+  auto* start = form_.findChild<QPushButton*>(QStringLiteral("Button4"));
+
+  THeldWriter writer;
+  QTest::mouseClick(start, Qt::LeftButton);
+  ASSERT_TRUE(writer.Held()) << "the writer never reached its first block";
+  // The window answers: its event loop runs, and after half a second it
+  // shows the progress of the write.
+  QProgressDialog* progress = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    progress = form_.findChild<QProgressDialog*>();
+    return progress != nullptr && progress->isVisible();
+  }, 10000));
+  EXPECT_TRUE(form_.Writing());
+  EXPECT_EQ(progress->windowTitle(), QtWord(TWord::kProgressTitle));
+  EXPECT_TRUE(progress->labelText().contains(output));
+  // A second 开工 does nothing while the page is written.
+  start->click();
+  EXPECT_TRUE(dialogs_.fileDialogs.empty());
+  // 取消: the writer stops at its next block.
+  auto* cancel = progress->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(cancel->text(), QtWord(TWord::kProgressCancel));
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  writer.Release();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !form_.Writing(); }, 60000));
+
+  EXPECT_FALSE(progress->isVisible());
+  EXPECT_EQ(FileBytes(output), "the older page");
+  EXPECT_EQ(QDir(dir_).entryList(QDir::Files | QDir::Hidden).size(), 2) << "nothing left beside the page";
+  EXPECT_TRUE(opener_.targets.empty()) << "nothing opened";
+  EXPECT_TRUE(dialogs_.messages.empty()) << "nothing to warn of";
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Generate, ADoubleClickWritesAndOpensThePageOnce) {
+  const QString output = source_ + QStringLiteral(".html");
+  Edit("OpenEdit")->setText(source_);
+  Edit("SaveEdit")->setText(output);
+  QStyleHints* hints = QGuiApplication::styleHints();
+  const int interval = hints->mouseDoubleClickInterval();
+  hints->setMouseDoubleClickInterval(60000);
+  // The two clicks of a double-click, each a press and a release; a short
+  // list is written and opened before the second comes.
+  auto* start = form_.findChild<QPushButton*>(QStringLiteral("Button4"));
+  for (int click = 0; click < 2; ++click) {
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form_.Writing(); }, 60000));
+  }
+  hints->setMouseDoubleClickInterval(interval);
+  EXPECT_EQ(opener_.targets, std::vector<std::string>{QFile::encodeName(output).toStdString()});
+}
+
 // The Qt window as the shared scenarios drive it.
 class TQtDriver final : public testsupport::TWindowDriver {
  public:
@@ -94,8 +198,11 @@ class TQtDriver final : public testsupport::TWindowDriver {
   void TypeOutput(const std::string& text) override { Edit("SaveEdit")->setText(QString::fromStdString(text)); }
   std::string SourceText() override { return Edit("OpenEdit")->text().toStdString(); }
   std::string OutputText() override { return Edit("SaveEdit")->text().toStdString(); }
-  void PressGenerate() override {
-    QTest::mouseClick(form_.findChild<QPushButton*>(QStringLiteral("Button4")), Qt::LeftButton);
+  void PressGenerate() override { PressStart(form_); }
+  void StartWith(const std::vector<std::string>& names) override {
+    QStringList given;
+    for (const std::string& name : names) given.append(QString::fromStdString(name));
+    form_.TakeStartupSources(given);
   }
   void AnswerFileDialog(std::optional<std::string> name) override {
     dialogs_.Answer(name ? std::optional(QString::fromStdString(*name)) : std::nullopt);
@@ -108,9 +215,9 @@ class TQtDriver final : public testsupport::TWindowDriver {
     }
     for (const std::string& target : opener_.targets) events.push_back("open " + target);
     for (const TShownMessage& message : dialogs_.messages) {
-      EXPECT_EQ(message.icon, QMessageBox::Warning);
       EXPECT_EQ(message.buttons, QMessageBox::Ok);
-      events.push_back("warning: " + message.text.toStdString());
+      EXPECT_TRUE(message.icon == QMessageBox::Warning || message.icon == QMessageBox::Information);
+      events.push_back((message.icon == QMessageBox::Warning ? "warning: " : "notice: ") + message.text.toStdString());
     }
     return events;
   }
@@ -125,6 +232,10 @@ class TQtDriver final : public testsupport::TWindowDriver {
 
 TEST(GenerateScenarios, OnTheQtWindow) {
   testsupport::RunGenerateScenarios([] { return std::make_unique<TQtDriver>(); });
+}
+
+TEST(StartupScenarios, OnTheQtWindow) {
+  testsupport::RunStartupScenarios([] { return std::make_unique<TQtDriver>(); });
 }
 
 }  // namespace

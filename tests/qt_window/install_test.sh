@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the build into a scratch prefix and checks that it holds what a
 # desktop needs: both programs, the desktop entry naming the program and the
-# icon, and the icon where the icon theme looks for it.
+# icon, the icon where the icon theme looks for it, and the file managers'
+# entries for a text file.
 # Usage: install_test.sh BUILD_DIR VERSION
 set -eu
 build=$1
@@ -12,7 +13,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 status=0
 for file in bin/quorrin bin/linkpage share/applications/quorrin.desktop \
-    share/icons/hicolor/scalable/apps/quorrin.svg; do
+    share/icons/hicolor/scalable/apps/quorrin.svg share/kio/servicemenus/quorrin.desktop \
+    share/nemo/actions/quorrin.nemo_action; do
   [ -f "$prefix/$file" ] || { echo "missing: $file"; status=1; }
 done
 for size in 16 24 32 48 64 96 128 256; do
@@ -27,9 +29,17 @@ for program in bin/quorrin bin/linkpage; do
   [ -x "$prefix/$program" ] || { echo "not executable: $program"; status=1; }
 done
 entry=$prefix/share/applications/quorrin.desktop
-grep -qx 'Exec=quorrin %f' "$entry" || { echo "the desktop entry does not start quorrin with the file"; status=1; }
-grep -qx 'MimeType=text/plain;' "$entry" || { echo "the desktop entry does not offer to open text files"; status=1; }
+# Every file handed over, in one process: "Open with" on three lists starts
+# one window, which says what it left.
+grep -qx 'Exec=quorrin %F' "$entry" || { echo "the desktop entry does not start quorrin with the files"; status=1; }
+# Naming a type would make it the default for that type on a desktop with no
+# defaults of its own: the file managers' entries offer it instead.
+! grep -q '^MimeType=' "$entry" || { echo "the desktop entry names a type, and may become its default"; status=1; }
+for menu in kio/servicemenus/quorrin.desktop nemo/actions/quorrin.nemo_action; do
+  grep -q '^Exec=quorrin %F$' "$prefix/share/$menu" || { echo "$menu does not start quorrin with the files"; status=1; }
+  grep -qi '^Mimetypes\?=text/plain;$' "$prefix/share/$menu" || { echo "$menu is not offered for text files"; status=1; }
+done
 grep -qx 'Icon=quorrin' "$entry" || { echo "the desktop entry does not name the icon"; status=1; }
 [ "$("$prefix/bin/linkpage" --version)" = "linkpage $version" ] || { echo "wrong version"; status=1; }
-[ $status -eq 0 ] && echo "installed: both programs, the desktop entry and the icon in every size"
+[ $status -eq 0 ] && echo "installed: both programs, the desktop entry, the file managers' entries and the icon in every size"
 exit $status

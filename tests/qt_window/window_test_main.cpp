@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <QByteArray>
 #include <QDir>
+#include <QGuiApplication>
+#include <QStyleHints>
 
 #include "application.h"
 #include "languages.h"
@@ -41,6 +43,9 @@ int main(int argc, char** argv) {
   }
   qInstallMessageHandler(FailOnQtWarnings);
   TApplication application(argc, argv);
+  // Every press of a button is a press of its own, however quickly a test
+  // makes the next; the one test of a double-click sets its own time.
+  QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
   // The window as it has always been, unless a test chooses another language.
   const testsupport::TLanguageInUse speaking(TLanguage::kSimplifiedChinese);
   LoadQtTranslations(application, TLanguage::kSimplifiedChinese);

@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "main_window.h"
 #include "page_writer.h"
 #include "source_reader.h"
 
@@ -140,6 +141,11 @@ TRecordingOpener::TRecordingOpener() {
 
 TRecordingOpener::~TRecordingOpener() {
   shell::SetShellOpener(std::move(previous_));
+}
+
+void PressStart(TForm1& form) {
+  QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button4")), Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.Writing(); }, 60000)) << "the write never ended";
 }
 
 void Type(QWidget* widget, const QString& text) {

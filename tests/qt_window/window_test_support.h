@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+class TForm1;
+
 #include "link_page_settings.h"
 #include "modal_dialogs.h"
 #include "shell_open.h"
@@ -94,6 +96,10 @@ class TRecordingOpener {
  private:
   shell::TShellOpener previous_;
 };
+
+// Clicks "开工" and waits until its write has ended and its outcome is shown
+// (a minute at most).
+void PressStart(TForm1& form);
 
 // Types `text` as an input method commits it (Chinese included).
 void Type(QWidget* widget, const QString& text);

@@ -9,6 +9,7 @@
 #include "languages.h"
 #include "native_file.h"
 #include "page_encoding.h"
+#include "platform_files.h"
 #include "shell_open.h"
 #include "system_reason.h"
 #include "test_files.h"
@@ -60,14 +61,6 @@ std::string DefaultPage() {
   return page.replace(at, was.size(), now);
 }
 
-// The reason in words: the catalogue's for the program's own and the
-// desktop's reasons, the system's for the system's.
-std::string ReasonWords(const std::error_code& reason) {
-  if (reason == linkpage::TFileError::kOutputIsSource) return std::string(Word(TWord::kOutputIsSource));
-  if (reason == shell::TOpenError::kNoAssociation) return std::string(Word(TWord::kNoAssociation));
-  return SystemReason(reason, LanguageInUse());
-}
-
 void RunScenarios(const TWindowMaker& makeWindow) {
   const std::string sep(1, static_cast<char>(std::filesystem::path::preferred_separator));
   const auto warn = [](TWord sentence, const char* file, std::error_code reason) {
@@ -91,7 +84,7 @@ void RunScenarios(const TWindowMaker& makeWindow) {
        none},
       {{"no output, the dialog cancelled: nothing", "LIST", "", {std::nullopt}, {}, {"output dialog"}}, none},
       {{"an output in no folder", "LIST", "DIR" + sep + "无" + sep + "out.html", {}, {}, {"WARNING"}},
-       warn(TWord::kPageWriteFailure, "PAGE", std::make_error_code(std::errc::no_such_file_or_directory))},
+       warn(TWord::kPageWriteFailure, "PAGE", MissingFolderReason())},
       {{"a folder as output", "LIST", "DIR", {}, {}, {"WARNING"}},
        warn(TWord::kPageWriteFailure, "DIR", std::make_error_code(std::errc::is_a_directory))},
       {{"the list as output", "LIST", "LIST", {}, {}, {"WARNING"}},
@@ -166,6 +159,13 @@ void RunUnwritablePageScenario(const TWindowMaker& makeWindow) {
 }
 
 }  // namespace
+
+std::string ReasonWords(const std::error_code& reason) {
+  if (reason == linkpage::TFileError::kOutputIsSource) return std::string(Word(TWord::kOutputIsSource));
+  if (reason == linkpage::TFileError::kNotText) return std::string(Word(TWord::kNotText));
+  if (reason == shell::TOpenError::kNoAssociation) return std::string(Word(TWord::kNoAssociation));
+  return SystemReason(reason, LanguageInUse());
+}
 
 void RunGenerateScenarios(const TWindowMaker& makeWindow) {
   InEveryLanguage([&](TLanguage) {

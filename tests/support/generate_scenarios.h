@@ -23,13 +23,16 @@ class TWindowDriver {
   virtual std::string SourceText() = 0;
   virtual std::string OutputText() = 0;
   virtual void PressGenerate() = 0;
+  // The names the program is started with, as its main() hands them on.
+  virtual void StartWith(const std::vector<std::string>& names) = 0;
   // What the next file dialog answers: a name, or nothing for cancelled.
   virtual void AnswerFileDialog(std::optional<std::string> name) = 0;
   // What the desktop answers when asked to open something.
   virtual void AnswerOpens(std::error_code refusal) = 0;
   // What the window did since it was made, in this order: the file dialogs
   // it ran ("source dialog", "output dialog"), what it asked the desktop to
-  // open ("open TARGET"), and the warnings it showed ("warning: TEXT").
+  // open ("open TARGET"), the warnings it showed ("warning: TEXT") and the
+  // notices ("notice: TEXT").
   virtual std::vector<std::string> Events() = 0;
 };
 
@@ -38,5 +41,10 @@ using TWindowMaker = std::function<std::unique_ptr<TWindowDriver>()>;
 // Runs every scenario, each on a fresh window from `makeWindow`, reporting
 // through the test framework.
 void RunGenerateScenarios(const TWindowMaker& makeWindow);
+
+// A reason in the words the windows tell it in the language in use: the
+// catalogue's for the program's own and the desktop's reasons, the system's
+// for the system's.
+std::string ReasonWords(const std::error_code& reason);
 
 }  // namespace testsupport

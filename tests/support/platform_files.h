@@ -19,6 +19,15 @@ namespace testsupport {
 std::string UseMessagesLanguage(TLanguage language);
 void RestoreMessagesLanguage(const std::string& setting);
 
+// A reason as every system gives it, for comparing with a table of them: on
+// Windows, the portable reason of a Windows code (ERROR_PATH_NOT_FOUND as
+// std::errc::no_such_file_or_directory); anywhere else the reason itself.
+std::error_code Portable(const std::error_code& reason);
+
+// The reason for a page named in a folder that does not exist, as the
+// engine gives it: ENOENT; on Windows, "the path was not found".
+std::error_code MissingFolderReason();
+
 // A device that opens but is no list: /dev/zero, or NUL on Windows.
 extern const char* const kDevice;
 

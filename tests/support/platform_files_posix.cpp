@@ -22,6 +22,10 @@ void RestoreMessagesLanguage(const std::string& setting) {
   std::setlocale(LC_MESSAGES, setting.c_str());
 }
 
+std::error_code Portable(const std::error_code& reason) { return reason; }
+
+std::error_code MissingFolderReason() { return std::make_error_code(std::errc::no_such_file_or_directory); }
+
 const char* const kDevice = "/dev/zero";
 
 std::vector<std::string> OtherNamesOf(const TempDir& dir, const std::string& name) {

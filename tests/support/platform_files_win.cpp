@@ -1,9 +1,20 @@
 #include <algorithm>
 #include <cctype>
 
+#include <windows.h>
+
 #include "platform_files.h"
+#include "system_error_win.h"
 
 namespace testsupport {
+
+std::error_code MissingFolderReason() { return linkpage::ErrorFromWindows(ERROR_PATH_NOT_FOUND); }
+
+std::error_code Portable(const std::error_code& reason) {
+  if (reason.category() != linkpage::PortableWindowsErrorCategory()) return reason;
+  const std::error_condition portable = reason.default_error_condition();
+  return {portable.value(), portable.category()};
+}
 
 std::string UseMessagesLanguage(TLanguage /*language*/) {
   return {};

@@ -2,6 +2,8 @@
 // window captioned CAPTION and prints, as UTF-8, each control of its form by
 // name with its window text ("Label1=源文件"), then "AboutBox=" and the
 // instructions window's caption: what a user of the running program reads.
+// window_texts.exe --message CAPTION SECONDS: the same for a message box:
+// prints its text, then presses its OK button.
 // Exit status 1 when no such window showed in time.
 #include <windows.h>
 
@@ -25,14 +27,29 @@ std::string TextOf(HWND window) {
 
 }  // namespace
 
-int wmain(int argc, wchar_t** argv) {
-  if (argc != 3) return 2;
-  const int seconds = std::wcstol(argv[2], nullptr, 10);
-  HWND form = nullptr;
-  for (int waited = 0; form == nullptr && waited < seconds * 10; ++waited) {
-    form = ::FindWindowW(nullptr, argv[1]);
-    if (form == nullptr) ::Sleep(100);
+// The top-level window of `windowClass` (any, when null) captioned
+// `caption`, waited for up to `seconds`.
+HWND WaitForWindow(const wchar_t* windowClass, const wchar_t* caption, int seconds) {
+  HWND found = nullptr;
+  for (int waited = 0; found == nullptr && waited < seconds * 10; ++waited) {
+    found = ::FindWindowW(windowClass, caption);
+    if (found == nullptr) ::Sleep(100);
   }
+  return found;
+}
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc == 4 && std::wstring(argv[1]) == L"--message") {
+    // The system's message box: a dialog whose text is control 0xFFFF.
+    const HWND box = WaitForWindow(L"#32770", argv[2], std::wcstol(argv[3], nullptr, 10));
+    if (box == nullptr) return 1;
+    ::Sleep(500);
+    std::printf("%s\n", TextOf(::GetDlgItem(box, 0xFFFF)).c_str());
+    ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return 0;
+  }
+  if (argc != 3) return 2;
+  const HWND form = WaitForWindow(nullptr, argv[1], std::wcstol(argv[2], nullptr, 10));
   if (form == nullptr) return 1;
   // Let the window finish its start-up before it is read.
   ::Sleep(500);

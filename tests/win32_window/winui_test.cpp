@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,11 +27,13 @@
 #include "control_ids.h"
 #include "resource.h"
 #include "shell_open.h"
+#include "startup_scenarios.h"
 #include "system_dialogs.h"
 #include "test_files.h"
 #include "type_ahead_scenarios.h"
 #include "window_colours.h"
 #include "wide_text_win.h"
+#include "window_thread.h"
 #include "words.h"
 
 namespace {
@@ -99,17 +104,29 @@ class WindowsWindow : public testing::Test {
       messageTypes.push_back(type);
       return IDOK;
     };
+    SystemDialogs().notice = [this](HWND, const std::wstring& text, const std::wstring& caption) {
+      notices.push_back(Utf8FromWide(caption) + ": " + Utf8FromWide(text));
+    };
     shell::SetShellOpener([this](shell::TWindowHandle, const std::string& target) {
       opened.push_back(target);
       return openRefusal;
     });
+    // Every press of 开工 a press of its own, however quickly a test makes
+    // the next; the one test of a double-click sets its own time.
+    doubleClickWas_ = ::GetDoubleClickTime();
+    SetDoubleClickTime(1);
     form_ = std::make_unique<TForm1>();
     ::ShowWindow(form_->Handle(), SW_SHOWNOACTIVATE);
   }
   void TearDown() override {
     form_.reset();
+    SetDoubleClickTime(doubleClickWas_);
     shell::SetShellOpener({});
     SystemDialogs() = saved_;
+  }
+  // For this program only, not kept for the next.
+  static void SetDoubleClickTime(UINT milliseconds) {
+    ::SystemParametersInfoW(SPI_SETDOUBLECLICKTIME, milliseconds, nullptr, 0);
   }
 
   bool Answer(OPENFILENAMEW& dialog, const std::optional<std::string>& answer, const char* which) {
@@ -127,6 +144,7 @@ class WindowsWindow : public testing::Test {
     asked.clear();
     messages.clear();
     messageTypes.clear();
+    notices.clear();
     opened.clear();
     openAnswer.reset();
     saveAnswer.reset();
@@ -143,6 +161,27 @@ class WindowsWindow : public testing::Test {
       }
       ::Sleep(10);
     }
+  }
+
+  // Pumps the windows' messages until `done` holds: false after a minute.
+  bool PumpUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      MSG message{};
+      while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (form_->IsDialogMessage(message)) continue;
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+      }
+      ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+  }
+  // Presses 开工 and waits until its write has ended and its outcome is shown.
+  void Generate() {
+    Click(Button4);
+    EXPECT_TRUE(PumpUntil([this] { return !form_->Writing(); })) << "the write never ended";
   }
 
   HWND Control(int id) const { return ::GetDlgItem(form_->Handle(), id); }
@@ -163,7 +202,7 @@ class WindowsWindow : public testing::Test {
     WriteBytes(dir / "list.txt", list);
     Type(OpenEdit, (dir / "list.txt").string());
     Type(SaveEdit, (dir / "page.html").string());
-    Click(Button4);
+    Generate();
     return ReadBytes(dir / "page.html");
   }
 
@@ -173,9 +212,10 @@ class WindowsWindow : public testing::Test {
   std::optional<COLORREF> colorAnswer;
   LOGFONTW shownFont{};
   COLORREF shownColor = 0;
-  std::vector<std::string> asked, messages, opened;
+  std::vector<std::string> asked, messages, notices, opened;
   std::error_code openRefusal;  // the shell's answer to each open
   std::vector<UINT> messageTypes;
+  UINT doubleClickWas_ = 500;
 
  private:
   TSystemDialogs saved_;
@@ -288,7 +328,8 @@ TEST_F(WindowsWindow, TheSharedGenerateScenarios) {
     void TypeOutput(const std::string& text) override { test_.Type(SaveEdit, text); }
     std::string SourceText() override { return test_.Text(OpenEdit); }
     std::string OutputText() override { return test_.Text(SaveEdit); }
-    void PressGenerate() override { test_.Click(Button4); }
+    void PressGenerate() override { test_.Generate(); }
+    void StartWith(const std::vector<std::string>& names) override { AcceptStartupSources(*test_.form_, names); }
     // One dialog at most runs in a scenario.
     void AnswerFileDialog(std::optional<std::string> name) override { test_.openAnswer = test_.saveAnswer = name; }
     void AnswerOpens(std::error_code refusal) override { test_.openRefusal = refusal; }
@@ -302,6 +343,11 @@ TEST_F(WindowsWindow, TheSharedGenerateScenarios) {
         EXPECT_TRUE(test_.messages[i].starts_with(caption)) << test_.messages[i];
         events.push_back("warning: " + test_.messages[i].substr(caption.size()));
       }
+      for (const std::string& notice : test_.notices) {
+        const std::string caption = "winui_tests: ";
+        EXPECT_TRUE(notice.starts_with(caption)) << notice;
+        events.push_back("notice: " + notice.substr(caption.size()));
+      }
       return events;
     }
 
@@ -309,6 +355,102 @@ TEST_F(WindowsWindow, TheSharedGenerateScenarios) {
     TTest& test_;
   };
   testsupport::RunGenerateScenarios([this] { return std::make_unique<TWin32Driver>(*this); });
+  testsupport::RunStartupScenarios([this] { return std::make_unique<TWin32Driver>(*this); });
+}
+
+// Holds the page writer's thread where it hands its progress to the window,
+// between two blocks of the list, until released.
+class THeldWriter {
+ public:
+  THeldWriter() {
+    previous_ = SetHandOverGate([this] {
+      std::unique_lock lock(mutex_);
+      ++held_;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return released_; });
+    });
+  }
+  ~THeldWriter() {
+    Release();
+    SetHandOverGate(previous_);
+  }
+  THeldWriter(const THeldWriter&) = delete;
+  THeldWriter& operator=(const THeldWriter&) = delete;
+
+  bool Held() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::minutes(1), [this] { return held_ > 0; });
+  }
+  void Release() {
+    const std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int held_ = 0;
+  bool released_ = false;
+  THandOverGate previous_;
+};
+
+TEST_F(WindowsWindow, ALongWriteKeepsTheWindowAnsweringAndCancelsKeepingTheOlderPage) {
+  TempDir dir;
+  std::string list;
+  for (int i = 0; list.size() < 1500000; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
+  WriteBytes(dir / "list.txt", list);
+  WriteBytes(dir / "page.html", "the older page");
+  Type(OpenEdit, (dir / "list.txt").string());
+  Type(SaveEdit, (dir / "page.html").string());
+
+  THeldWriter writer;
+  Click(Button4);
+  ASSERT_TRUE(writer.Held()) << "the writer never reached its first block";
+  // The window answers: its messages are handled, and after half a second
+  // it shows the progress of the write, taking no input meanwhile.
+  const HWND progress = form_->ProgressHandle();
+  ASSERT_TRUE(PumpUntil([progress] { return ::IsWindowVisible(progress) != FALSE; }));
+  EXPECT_FALSE(::IsWindowEnabled(form_->Handle()));
+  wchar_t caption[256] = {};
+  ::GetWindowTextW(progress, caption, 256);
+  EXPECT_EQ(Utf8FromWide(caption), Word(TWord::kProgressTitle));
+  // A second 开工, reaching the window however it comes, does nothing.
+  ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(Button4, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(Control(Button4)));
+  EXPECT_TRUE(asked.empty());
+  // 取消, as the dialog manager reports the button and Escape.
+  ::SendMessageW(progress, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  writer.Release();
+  ASSERT_TRUE(PumpUntil([this] { return !form_->Writing(); }));
+
+  EXPECT_FALSE(::IsWindowVisible(progress));
+  EXPECT_TRUE(::IsWindowEnabled(form_->Handle()));
+  EXPECT_EQ(ReadBytes(dir / "page.html"), "the older page");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "nothing left beside it";
+  EXPECT_TRUE(opened.empty()) << "nothing opened";
+  EXPECT_TRUE(messages.empty()) << "nothing to warn of";
+}
+
+TEST_F(WindowsWindow, ADoubleClickOnStartWritesAndOpensThePageOnce) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "a\nb\n");
+  Type(OpenEdit, (dir / "list.txt").string());
+  Type(SaveEdit, (dir / "page.html").string());
+  SetDoubleClickTime(60000);
+  // A double-click as the button gets it from the system: down, up, the
+  // double-click's down, up; a short list is written and opened before the
+  // second comes.
+  const HWND start = Control(Button4);
+  ::PostMessageW(start, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  ::PostMessageW(start, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  PumpUntil([this] { return !opened.empty() && !form_->Writing(); });
+  ::PostMessageW(start, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+  ::PostMessageW(start, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  PumpMessages();
+  EXPECT_TRUE(PumpUntil([this] { return !form_->Writing(); }));
+  EXPECT_EQ(opened, std::vector<std::string>{(dir / "page.html").string()}) << "opened once";
+  EXPECT_EQ(ReadBytes(dir / "page.html"), ReadBytes(DataPath("default-ab.html")));
 }
 
 // A page another program holds open is told in Windows' own words for it,
@@ -350,7 +492,7 @@ TEST_F(WindowsWindow, APageHeldOpenByAnotherProgramIsToldInWindowsOwnWords) {
     WriteBytes(dir / "list.txt", "a\nb\n");
     Type(OpenEdit, (dir / "list.txt").string());
     Type(SaveEdit, Utf8FromWide(page));
-    Click(Button4);
+    Generate();
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_EQ(messages[0], "winui_tests: " + Filled(Word(TWord::kPageWriteFailure),
                                                      {Utf8FromWide(page), words}));
@@ -433,7 +575,7 @@ TEST_F(WindowsWindow, AUtf16ListDroppedGivesTheCommandLinesPage) {
     WriteBytes(PathFromUtf8(source), list.bytes);
     ::SendMessageW(form_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(Drop({WideFromUtf8(source)})), 0);
     ASSERT_EQ(Text(SaveEdit), source + ".html") << list.name;
-    Click(Button4);
+    Generate();
     EXPECT_EQ(testsupport::FirstDifference(testsupport::ExpectedEverydayPage(testsupport::EverydayPages()[0], list),
                                            ReadBytes(PathFromUtf8(source + ".html"))),
               "")

@@ -1,0 +1,127 @@
+#include "page_generation.h"
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "messages.h"
+#include "native_file.h"
+#include "page_writer.h"
+#include "source_reader.h"
+
+struct TPageGeneration::TWork {
+  std::atomic<bool> cancelled{false};
+  std::thread thread;
+  std::string page;
+  linkpage::TWriteOutcome outcome;  // the worker's, read once it has ended
+};
+
+namespace {
+
+// On the worker's thread: the share of the list read goes to the window, a
+// change of a percent at a time; a cancel from the window stops the write.
+class TProgressToWindow final : public linkpage::TWriteProgress {
+ public:
+  TProgressToWindow(TMainWindowControls& window, const std::atomic<bool>& cancelled)
+      : window_(window), cancelled_(cancelled) {}
+
+  bool Reached(std::uint64_t read, std::uint64_t size) override {
+    const int percent = size == 0 ? 100 : static_cast<int>(std::min<std::uint64_t>(100, read * 100 / size));
+    if (percent != told_) {
+      told_ = percent;
+      TMainWindowControls& window = window_;
+      window_.RunOnWindowThread([&window, percent] { window.ShowProgress(percent); });
+    }
+    return !cancelled_;
+  }
+
+ private:
+  TMainWindowControls& window_;
+  const std::atomic<bool>& cancelled_;
+  int told_ = -1;
+};
+
+}  // namespace
+
+TPageGeneration::TPageGeneration(TMainWindowControls& window) : window_(window) {}
+
+TPageGeneration::~TPageGeneration() {
+  if (!work_) return;
+  work_->cancelled = true;
+  if (work_->thread.joinable()) work_->thread.join();
+}
+
+bool TPageGeneration::Running() const {
+  return work_ != nullptr;
+}
+
+void TPageGeneration::Cancel() {
+  if (work_) work_->cancelled = true;
+}
+
+void TPageGeneration::Press() {
+  if (Running()) return;
+  // The second click of a double-click is the press that started a write.
+  const auto now = std::chrono::steady_clock::now();
+  if (lastWrite_ && now - *lastWrite_ < std::chrono::milliseconds(window_.DoubleClickMilliseconds())) return;
+
+  // An empty name, a missing file and a folder alike: ask for the source,
+  // and let the user press the button again.
+  const std::string source = window_.SourceText();
+  if (!linkpage::TNativeFile::IsFileName(source)) {
+    window_.ClickButton2();
+    return;
+  }
+  auto reader = std::make_unique<linkpage::TSourceLineReader>();
+  reader->Open(source);
+
+  if (window_.OutputText().empty()) window_.ClickButton3();
+  const std::string output = window_.OutputText();
+  // The output dialog was cancelled: there is nothing to write or show.
+  if (output.empty()) return;
+
+  lastWrite_ = now;
+  work_ = std::make_shared<TWork>();
+  work_->page = output;
+  window_.SetWaitCursor(true);
+  window_.ShowProgress(0);
+  TWork& work = *work_;
+  TMainWindowControls& window = window_;
+  const std::weak_ptr<TWork> running = work_;
+  try {
+    work.thread = std::thread([this, &work, &window, running, reader = std::move(reader),
+                               settings = GatherSettings(window_)]() {
+      TProgressToWindow progress(window, work.cancelled);
+      work.outcome = linkpage::WriteLinkPage(*reader, work.page, settings, &progress);
+      // A generation that has gone has already waited for this thread, and
+      // wants no outcome.
+      window.RunOnWindowThread([this, running] {
+        if (running.lock()) Finished();
+      });
+    });
+  } catch (...) {
+    work_.reset();
+    window_.HideProgress();
+    window_.SetWaitCursor(false);
+    throw;
+  }
+}
+
+void TPageGeneration::Finished() {
+  const std::shared_ptr<TWork> work = work_;
+  work->thread.join();
+  window_.HideProgress();
+  window_.SetWaitCursor(false);
+  const linkpage::TWriteOutcome& outcome = work->outcome;
+  if (outcome.status == linkpage::TWriteOutcome::wsCancelled) {
+    // The user knows: the older page is as it was, and nothing opens.
+  } else if (!outcome.Written()) {
+    // Opening whatever page is there would show an old one as the result.
+    window_.ShowWarning(WriteFailureText(outcome));
+  } else if (const std::error_code refused = window_.ShellOpen(work->page)) {
+    window_.ShowWarning(OpenFailureText(work->page, refused, true));
+  }
+  work_.reset();
+}
