@@ -1,4 +1,4 @@
-# Sourced by the scripts that run programs in a Chinese UTF-8 locale: xdotool
+# Sourced by the scripts that run programs in the window's locales. In a Chinese UTF-8 locale xdotool
 # types Chinese, and finds windows by Chinese names, only in one, and Wine
 # takes its code pages (936 for the console and the ANSI calls) from it.
 
@@ -15,4 +15,19 @@ use_chinese_locale() {
   # This shell cannot load a locale from a LOCPATH it did not start with (and
   # needs none); the programs it starts can.
   export LC_ALL=zh_CN.UTF-8 2>/dev/null
+}
+
+# Makes the UTF-8 locales of the window's three languages (zh_CN, zh_TW,
+# en_US) in FOLDER where the system has none of them, for the programs
+# started from now on. False, with the locale in $locale_error, when one
+# cannot be made.
+make_window_locales() {
+  local locale
+  locale_error=
+  for locale in zh_CN zh_TW en_US; do
+    if ! locale -a 2>/dev/null | grep -qix "$locale\.utf-\?8"; then
+      localedef -i "$locale" -f UTF-8 "$1/$locale.UTF-8" 2>/dev/null || { locale_error=$locale.UTF-8; return 1; }
+      export LOCPATH=$1
+    fi
+  done
 }

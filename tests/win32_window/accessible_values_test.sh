@@ -45,12 +45,8 @@ stop_window() {
 }
 trap 'stop_program "$pid"; rm -rf "$work"' EXIT
 
-for locale in zh_CN zh_TW en_US; do
-  if ! locale -a 2>/dev/null | grep -qix "$locale\.utf-\?8"; then
-    localedef -i "$locale" -f UTF-8 "$work/$locale.UTF-8" 2>/dev/null || skip "cannot make the $locale.UTF-8 locale"
-    export LOCPATH=$work
-  fi
-done
+# The locales, made in the work folder where the system has none.
+make_window_locales "$work" || skip "cannot make the $locale_error locale"
 
 # read_values FILE: what the reader gets of the running window, into FILE.
 read_values() {

@@ -15,6 +15,8 @@ quorrin=$(realpath -m "$1")
 texts=$(realpath -m "$2")
 po=$(realpath -m "$3")
 wine=$top/scripts/wine.sh
+# shellcheck source=tests/support/chinese_locale.sh
+. "$top/tests/support/chinese_locale.sh"
 
 skip() { echo "skipped: $*"; exit 77; }
 fail() { echo "languages_test: $*" >&2; exit 1; }
@@ -38,13 +40,7 @@ stop() {
 trap 'stop; rm -rf "$work"' EXIT
 
 # The locales, made in the work folder where the system has none.
-for locale in zh_CN zh_TW en_US; do
-  if ! locale -a 2>/dev/null | grep -qix "$locale\.utf-\?8"; then
-    localedef -i "$locale" -f UTF-8 "$work/$locale.UTF-8" 2>/dev/null \
-      || skip "cannot make the $locale.UTF-8 locale"
-    export LOCPATH=$work
-  fi
-done
+make_window_locales "$work" || skip "cannot make the $locale_error locale"
 
 status=0
 for language in zh_CN zh_TW en; do
