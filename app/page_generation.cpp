@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -20,6 +21,17 @@ struct TPageGeneration::TWork {
 
 namespace {
 
+THandOverGate& Gate() {
+  static THandOverGate gate;
+  return gate;
+}
+
+// On the worker's thread: `task` to the window's thread, through the gate.
+void HandOver(TMainWindowControls& window, std::function<void()> task) {
+  if (const THandOverGate& gate = Gate()) gate();
+  window.RunOnWindowThread(std::move(task));
+}
+
 // On the worker's thread: the share of the list read goes to the window, a
 // change of a percent at a time; a cancel from the window stops the write.
 class TProgressToWindow final : public linkpage::TWriteProgress {
@@ -32,7 +44,7 @@ class TProgressToWindow final : public linkpage::TWriteProgress {
     if (percent != told_) {
       told_ = percent;
       TMainWindowControls& window = window_;
-      window_.RunOnWindowThread([&window, percent] { window.ShowProgress(percent); });
+      HandOver(window_, [&window, percent] { window.ShowProgress(percent); });
     }
     return !cancelled_;
   }
@@ -51,6 +63,10 @@ TPageGeneration::~TPageGeneration() {
   if (!work_) return;
   work_->cancelled = true;
   if (work_->thread.joinable()) work_->thread.join();
+}
+
+THandOverGate SetHandOverGate(THandOverGate gate) {
+  return std::exchange(Gate(), std::move(gate));
 }
 
 bool TPageGeneration::Running() const {
@@ -97,7 +113,7 @@ void TPageGeneration::Press() {
       work.outcome = linkpage::WriteLinkPage(*reader, work.page, settings, &progress);
       // A generation that has gone has already waited for this thread, and
       // wants no outcome.
-      window.RunOnWindowThread([this, running] {
+      HandOver(window, [this, running] {
         if (running.lock()) Finished();
       });
     });

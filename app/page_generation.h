@@ -15,6 +15,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,3 +46,11 @@ class TPageGeneration {
   // When the last write was started, by a press.
   std::optional<std::chrono::steady_clock::time_point> lastWrite_;
 };
+
+// Called on the writer's thread before each hand-over to the window's
+// thread (progress, outcome); empty for none. Gives the gate it replaces.
+// Set it while no write runs. A test holds the writer there, between two
+// blocks of a list however fast the machine, as it answers dialogs in place
+// of a person.
+using THandOverGate = std::function<void()>;
+THandOverGate SetHandOverGate(THandOverGate gate);

@@ -1,8 +1,5 @@
 // The generate command, end to end with real files and a recording opener.
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -27,7 +24,7 @@
 #include "test_files.h"
 #include "qt_words.h"
 #include "window_test_support.h"
-#include "window_thread.h"
+#include "held_writer.h"
 
 namespace {
 
@@ -93,43 +90,6 @@ TEST_F(Generate, AUtf16ListDroppedGivesTheCommandLinesPage) {
   }
 }
 
-// Holds the page writer's thread where it hands its progress to the window,
-// between two blocks of the list, until released.
-class THeldWriter {
- public:
-  THeldWriter() {
-    previous_ = SetHandOverGate([this] {
-      std::unique_lock lock(mutex_);
-      ++held_;
-      changed_.notify_all();
-      changed_.wait(lock, [this] { return released_; });
-    });
-  }
-  ~THeldWriter() {
-    Release();
-    SetHandOverGate(previous_);
-  }
-  THeldWriter(const THeldWriter&) = delete;
-  THeldWriter& operator=(const THeldWriter&) = delete;
-
-  bool Held() {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::minutes(1), [this] { return held_ > 0; });
-  }
-  void Release() {
-    const std::lock_guard lock(mutex_);
-    released_ = true;
-    changed_.notify_all();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int held_ = 0;
-  bool released_ = false;
-  THandOverGate previous_;
-};
-
 TEST_F(Generate, ALongWriteKeepsTheWindowAnsweringAndCancelsKeepingTheOlderPage) {
   std::string list;
   for (int i = 0; list.size() < 1500000; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
@@ -141,7 +101,7 @@ TEST_F(Generate, ALongWriteKeepsTheWindowAnsweringAndCancelsKeepingTheOlderPage)
   form_.show();
   auto* start = form_.findChild<QPushButton*>(QStringLiteral("Button4"));
 
-  THeldWriter writer;
+  testsupport::THeldWriter writer;
   QTest::mouseClick(start, Qt::LeftButton);
   ASSERT_TRUE(writer.Held()) << "the writer never reached its first block";
   // The window answers: its event loop runs, and after half a second it

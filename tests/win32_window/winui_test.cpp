@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +31,7 @@
 #include "type_ahead_scenarios.h"
 #include "window_colours.h"
 #include "wide_text_win.h"
-#include "window_thread.h"
+#include "held_writer.h"
 #include "words.h"
 
 namespace {
@@ -358,43 +356,6 @@ TEST_F(WindowsWindow, TheSharedGenerateScenarios) {
   testsupport::RunStartupScenarios([this] { return std::make_unique<TWin32Driver>(*this); });
 }
 
-// Holds the page writer's thread where it hands its progress to the window,
-// between two blocks of the list, until released.
-class THeldWriter {
- public:
-  THeldWriter() {
-    previous_ = SetHandOverGate([this] {
-      std::unique_lock lock(mutex_);
-      ++held_;
-      changed_.notify_all();
-      changed_.wait(lock, [this] { return released_; });
-    });
-  }
-  ~THeldWriter() {
-    Release();
-    SetHandOverGate(previous_);
-  }
-  THeldWriter(const THeldWriter&) = delete;
-  THeldWriter& operator=(const THeldWriter&) = delete;
-
-  bool Held() {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::minutes(1), [this] { return held_ > 0; });
-  }
-  void Release() {
-    const std::lock_guard lock(mutex_);
-    released_ = true;
-    changed_.notify_all();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int held_ = 0;
-  bool released_ = false;
-  THandOverGate previous_;
-};
-
 TEST_F(WindowsWindow, ALongWriteKeepsTheWindowAnsweringAndCancelsKeepingTheOlderPage) {
   TempDir dir;
   std::string list;
@@ -404,7 +365,7 @@ TEST_F(WindowsWindow, ALongWriteKeepsTheWindowAnsweringAndCancelsKeepingTheOlder
   Type(OpenEdit, (dir / "list.txt").string());
   Type(SaveEdit, (dir / "page.html").string());
 
-  THeldWriter writer;
+  testsupport::THeldWriter writer;
   Click(Button4);
   ASSERT_TRUE(writer.Held()) << "the writer never reached its first block";
   // The window answers: its messages are handled, and after half a second
