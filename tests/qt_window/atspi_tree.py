@@ -9,15 +9,18 @@ pressed, and presses the font label through AT-SPI to see the font dialog
 open: every word in LANGUAGE (zh_CN, zh_TW or en), as its catalogue in PO_DIR
 has it. Prints what is wrong and exits 1.
 """
+import os
 import sys
 import time
 import warnings
 
 import gi
-import polib
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from catalogue import catalogue_words  # noqa: E402
 
 # The action calls used are the ones every version has, deprecated or not.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -26,15 +29,7 @@ LANGUAGE = sys.argv[1]
 PO_DIR = sys.argv[2]
 
 
-def catalogue():
-    """The words of LANGUAGE by their keys: the template's English, or a
-    catalogue's translations."""
-    if LANGUAGE == "en":
-        return {e.msgctxt: e.msgid for e in polib.pofile(f"{PO_DIR}/quorrin.pot")}
-    return {e.msgctxt: e.msgstr for e in polib.pofile(f"{PO_DIR}/{LANGUAGE}.po")}
-
-
-WORDS = catalogue()
+WORDS = catalogue_words(PO_DIR, LANGUAGE)
 
 # role, name, label (the labelled-by relation), pressable: a press action
 # and focusable.

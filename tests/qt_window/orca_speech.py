@@ -29,7 +29,8 @@ import sys
 import threading
 import time
 
-import polib
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from catalogue import catalogue_words  # noqa: E402
 
 QUORRIN, PO_DIR, WORK = sys.argv[1:4]
 CAPTION = "Quorrin    Brelvo03-05-03"
@@ -41,15 +42,6 @@ CHOSEN_FACE = "DejaVu Sans"
 
 class Failure(Exception):
     pass
-
-
-def catalogue(language):
-    """The words of a language by their keys, as the window shows them."""
-    if language == "en":
-        words = {e.msgctxt: e.msgid for e in polib.pofile(f"{PO_DIR}/quorrin.pot")}
-    else:
-        words = {e.msgctxt: e.msgstr for e in polib.pofile(f"{PO_DIR}/{language}.po")}
-    return words
 
 
 def filled(pattern, *values):
@@ -165,7 +157,7 @@ class Session:
     def __init__(self, orca, language):
         self.orca = orca
         self.language = language
-        self.words = catalogue(language)
+        self.words = catalogue_words(PO_DIR, language)
         self.checked = []
 
     def word(self, key, *values):

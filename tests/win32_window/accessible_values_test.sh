@@ -59,17 +59,14 @@ read_values() {
 # check LANGUAGE FILE EXPECTED...: each EXPECTED is KEY=WORDS, the words
 # with the catalogue's keys in braces ({FontPoints:8} fills a place-holder).
 check() {
-  /usr/bin/python3 - "$po" "$@" <<'PYTHON'
+  PYTHONPATH=$top/tests/support /usr/bin/python3 - "$po" "$@" <<'PYTHON'
 import re
 import sys
 
-import polib
+from catalogue import catalogue_words
 
 po, language, shown, expected = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
-if language == "en":
-    words = {e.msgctxt: e.msgid for e in polib.pofile(f"{po}/quorrin.pot")}
-else:
-    words = {e.msgctxt: e.msgstr for e in polib.pofile(f"{po}/{language}.po")}
+words = catalogue_words(po, language)
 
 
 def word(match):

@@ -17,6 +17,8 @@ po=$(realpath -m "$3")
 wine=$top/scripts/wine.sh
 # shellcheck source=tests/support/chinese_locale.sh
 . "$top/tests/support/chinese_locale.sh"
+# shellcheck source=tests/support/stop_program.sh
+. "$top/tests/support/stop_program.sh"
 
 skip() { echo "skipped: $*"; exit 77; }
 fail() { echo "languages_test: $*" >&2; exit 1; }
@@ -31,11 +33,8 @@ fi
 work=$(mktemp -d /tmp/quorrin-languages.XXXXXX)
 pid=
 stop() {
-  if [ -n "$pid" ]; then
-    kill "$pid" 2>/dev/null || true
-    timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
-    pid=
-  fi
+  stop_program "$pid"
+  pid=
 }
 trap 'stop; rm -rf "$work"' EXIT
 
@@ -51,15 +50,13 @@ for language in zh_CN zh_TW en; do
   timeout 90 "$wine" "$texts" 'Quorrin    Brelvo03-05-03' 60 </dev/null >"$work/texts" 2>/dev/null \
     || fail "$language: no Quorrin window within 60 s"
   stop
-  /usr/bin/python3 - "$language" "$po" "$work/texts" <<'PYTHON' || status=1
+  PYTHONPATH=$top/tests/support /usr/bin/python3 - "$language" "$po" "$work/texts" <<'PYTHON' || status=1
 import sys
-import polib
+
+from catalogue import catalogue_words
 
 language, po, shown = sys.argv[1], sys.argv[2], sys.argv[3]
-if language == "en":
-    words = {e.msgctxt: e.msgid for e in polib.pofile(f"{po}/quorrin.pot")}
-else:
-    words = {e.msgctxt: e.msgstr for e in polib.pofile(f"{po}/{language}.po")}
+words = catalogue_words(po, language)
 # Each control by the key of its word; the addresses are no words.
 keys = {"Label1": "Label1", "Label2": "Label2", "Label3": "Label3", "Label4": "Label4",
         "Button1": "Button1", "Button2": "Button2", "Button3": "Button3", "Button4": "Button4",
