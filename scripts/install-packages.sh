@@ -13,7 +13,10 @@ done
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null
-options=(-y -q)
+# Another install under way (an unattended upgrade, a second clone's setup)
+# is waited for rather than failed on.
+wait_for_lock=(-o DPkg::Lock::Timeout=900)
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" update -q </dev/null
+options=(-y -q "${wait_for_lock[@]}")
 [ "${QUORRIN_NO_RECOMMENDS:-}" = 1 ] && options+=(--no-install-recommends)
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install "${options[@]}" "${missing[@]}" </dev/null
