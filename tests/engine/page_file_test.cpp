@@ -174,8 +174,9 @@ TEST(ReplacingAPage, ASecondWriterLeavesTheNewFileOfOneStillWriting) {
   ASSERT_EQ(NamesIn(dir.path()).size(), 3U);
   const std::string held = NamesIn(dir.path()).front();
 
-  const TWriteOutcome outcome = WritePage((dir / "list.txt").string(), (dir / "page.html").string());
-  ASSERT_TRUE(outcome.Written()) << outcome.Message();
+  // On Linux the second replaces the page; on Windows the first holds the
+  // page open without sharing its deletion, and the second fails.
+  WritePage((dir / "list.txt").string(), (dir / "page.html").string());
   EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{held, "list.txt", "page.html"}));
   first.Discard();
   EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{"list.txt", "page.html"}));
