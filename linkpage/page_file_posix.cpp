@@ -127,7 +127,11 @@ std::error_code TPageFile::CreateReplacement() {
     // from the moment the file is closed until it has the page's name. A
     // file system without locks has no cleaning either.
     const int lock = ::dup(fd);
-    if (lock < 0) return LastError();
+    if (lock < 0) {
+      const std::error_code error = LastError();
+      ::unlink(path.c_str());
+      return error;
+    }
     TNativeFile held(lock, true);
     if (::flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;  // being cleaned away
     // Cleaned away before the lock was taken: try another name.
