@@ -14,7 +14,9 @@ namespace cli {
 std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
 // Ready standard output for the page: a reader that leaves early makes writes
-// fail ("Broken pipe") instead of ending the program.
+// fail ("Broken pipe") instead of ending the program. An interrupt (Ctrl+C,
+// SIGTERM, SIGHUP, SIGPIPE from another program, the console closed) removes
+// the unfinished page's hidden file before it ends the program.
 void PrepareStandardStreams();
 
 // Writes UTF-8 text meant for a person (help, version, messages) to `stream`.

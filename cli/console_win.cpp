@@ -4,6 +4,7 @@
 #include <io.h>
 
 #include "console.h"
+#include "unfinished_pages.h"
 #include "wide_text_win.h"
 
 namespace cli {
@@ -20,8 +21,9 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 }
 
 // The page goes out through WriteFile, which changes no byte; a pipe whose
-// reader has gone fails the write with ERROR_NO_DATA.
-void PrepareStandardStreams() {}
+// reader has gone fails the write with ERROR_NO_DATA. Ctrl+C and the
+// console's closing remove the unfinished page first.
+void PrepareStandardStreams() { linkpage::RemoveUnfinishedPagesWhenInterrupted(); }
 
 void PrintText(std::FILE* stream, std::string_view utf8) {
   std::fflush(stream);

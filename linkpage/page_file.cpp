@@ -1,11 +1,15 @@
 #include "page_file.h"
 
+#include <algorithm>
 #include <random>
 #include <string_view>
 #include <utility>
 
 namespace linkpage {
 namespace {
+
+constexpr std::string_view kTagLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTagLength = 6;
 
 // Room for the dot, the tag and whatever a file system allows: 255 bytes on
 // Linux, 255 UTF-16 units on Windows, and never more units than bytes.
@@ -20,6 +24,8 @@ TPageFile::TPageFile(TPageFile&& other) noexcept
       replacementPath_(std::exchange(other.replacementPath_, std::string())),
       existing_(std::move(other.existing_)),
       replacement_(std::move(other.replacement_)),
+      lock_(std::move(other.lock_)),
+      unfinished_(std::exchange(other.unfinished_, -1)),
       way_(other.way_) {}
 
 TPageFile& TPageFile::operator=(TPageFile&& other) noexcept {
@@ -29,6 +35,8 @@ TPageFile& TPageFile::operator=(TPageFile&& other) noexcept {
     replacementPath_ = std::exchange(other.replacementPath_, std::string());
     existing_ = std::move(other.existing_);
     replacement_ = std::move(other.replacement_);
+    lock_ = std::move(other.lock_);
+    unfinished_ = std::exchange(other.unfinished_, -1);
     way_ = other.way_;
   }
   return *this;
@@ -42,12 +50,10 @@ void TPageFile::Discard() {
 }
 
 std::string TPageFile::NewTag() {
-  static constexpr std::string_view kLetters =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   thread_local std::mt19937 random{std::random_device{}()};
-  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
-  std::string tag(6, ' ');
-  for (char& c : tag) c = kLetters[pick(random)];
+  std::uniform_int_distribution<std::size_t> pick(0, kTagLetters.size() - 1);
+  std::string tag(kTagLength, ' ');
+  for (char& c : tag) c = kTagLetters[pick(random)];
   return tag;
 }
 
@@ -59,6 +65,13 @@ std::string TPageFile::ReplacementName(const std::string& name, const std::strin
     while (kept > 0 && IsUtf8Continuation(name[kept])) --kept;
   }
   return "." + name.substr(0, kept) + ".quorrin-" + tag;
+}
+
+bool TPageFile::IsReplacementName(const std::string& candidate, const std::string& name) {
+  const std::string start = ReplacementName(name, {});
+  if (candidate.size() != start.size() + kTagLength || !candidate.starts_with(start)) return false;
+  return std::all_of(candidate.begin() + static_cast<std::ptrdiff_t>(start.size()), candidate.end(),
+                     [](char c) { return kTagLetters.find(c) != std::string_view::npos; });
 }
 
 }  // namespace linkpage

@@ -5,6 +5,12 @@
 // Until then, whatever happens (a full disk, a refused write, an unreadable
 // list, the program killed), the older page stays as it was.
 //
+// Nothing is left behind: a failure or a cancel removes the new file, and so
+// does an interrupt (see unfinished_pages.h). What a killed writer or a power
+// cut left beside a page is removed by the next write of that page, unless a
+// running writer still holds it: on Linux a writer holds an advisory lock
+// (flock) on its new file, on Windows its handle lets nobody delete it.
+//
 // Some pages cannot be replaced that way and are written as they always
 // were, in place, cut to length zero first:
 //   - a page with more than one hard link: a new file would split its names;
@@ -68,6 +74,8 @@ class TPageFile {
   // path), with `tag` making it unique: hidden, recognisable, and short
   // enough for any file system however long `name` is.
   static std::string ReplacementName(const std::string& name, const std::string& tag);
+  // True when `candidate` is a name ReplacementName gives for `name`.
+  static bool IsReplacementName(const std::string& candidate, const std::string& name);
 
  private:
   // A few random letters and digits, so that two writers never meet.
@@ -76,11 +84,15 @@ class TPageFile {
   std::error_code CreateReplacement();
   // Closes and removes the new file, if there is one.
   void DropReplacement();
+  // Removes the new files beside target_ that no running writer holds.
+  void RemoveLeftovers() const;
 
   std::string target_;           // the page's path, symbolic links followed
   std::string replacementPath_;  // the new file, while it exists
   TNativeFile existing_;
   TNativeFile replacement_;
+  TNativeFile lock_;     // Linux: the new file's lock, held until it has the page's name
+  int unfinished_ = -1;  // the new file's place on TUnfinishedPages' list
   TWay way_ = TWay::kReplace;
 };
 

@@ -1,10 +1,14 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "page_file.h"
+#include "unfinished_pages.h"
 
 namespace linkpage {
 namespace {
@@ -46,6 +50,24 @@ std::string FollowLinks(std::string path, std::error_code& error) {
   }
   error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
   return {};
+}
+
+bool SameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// True when the descriptor is still the file `path` names.
+bool StillNamed(int fd, const std::string& path) {
+  struct stat held {};
+  struct stat named {};
+  return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && SameFile(held, named);
+}
+
+// Opens a file only to lock it, whatever its permission bits allow.
+int OpenToLock(const std::string& path) {
+  const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  const int fd = ::open(path.c_str(), O_RDONLY | flags);
+  return fd >= 0 || errno != EACCES ? fd : ::open(path.c_str(), O_WRONLY | flags);
 }
 
 bool MayNotCreate(const std::error_code& error) {
@@ -95,18 +117,61 @@ std::error_code TPageFile::CreateReplacement() {
     std::string path = folder + ReplacementName(name, NewTag());
     // 0666 less the umask, as any new page gets.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      replacement_ = TNativeFile(fd, true);
-      replacementPath_ = std::move(path);
-      return {};
+    if (fd < 0) {
+      if (errno != EEXIST) return LastError();
+      continue;
     }
-    if (errno != EEXIST) return LastError();
+    TNativeFile file(fd, true);
+    // Locked at once, so that a writer of the same page that cleans up
+    // leaves it alone. The lock is on a second descriptor, which keeps it
+    // from the moment the file is closed until it has the page's name. A
+    // file system without locks has no cleaning either.
+    const int lock = ::dup(fd);
+    if (lock < 0) {
+      const std::error_code error = LastError();
+      ::unlink(path.c_str());
+      return error;
+    }
+    TNativeFile held(lock, true);
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;  // being cleaned away
+    // Cleaned away before the lock was taken: try another name.
+    if (!StillNamed(fd, path)) continue;
+    replacement_ = std::move(file);
+    lock_ = std::move(held);
+    unfinished_ = TUnfinishedPages::Add(path, fd);
+    replacementPath_ = std::move(path);
+    return {};
   }
   return std::make_error_code(std::errc::file_exists);
 }
 
+void TPageFile::RemoveLeftovers() const {
+  const std::size_t nameStart = NameStart(target_);
+  const std::string folder = target_.substr(0, nameStart);
+  const std::string name = target_.substr(nameStart);
+  DIR* const entries = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (entries == nullptr) return;
+  while (const dirent* entry = ::readdir(entries)) {
+    const std::string candidate = entry->d_name;
+    if (!IsReplacementName(candidate, name)) continue;
+    const std::string path = folder + candidate;
+    const int fd = OpenToLock(path);
+    if (fd < 0) continue;
+    // A writer still at work holds its lock; once we hold it, no writer
+    // can take the file back.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        StillNamed(fd, path)) {
+      ::unlink(path.c_str());
+    }
+    ::close(fd);
+  }
+  ::closedir(entries);
+}
+
 std::error_code TPageFile::Begin() {
   if (way_ == TWay::kDirect) return {};
+  RemoveLeftovers();
   if (way_ == TWay::kReplace) {
     if (const std::error_code error = CreateReplacement()) {
       // A folder the user may not create files in still holds a page the
@@ -139,7 +204,11 @@ std::error_code TPageFile::Commit() {
   if (way_ != TWay::kReplace) return existing_.Close();
   std::error_code error = replacement_.Close();
   if (!error && ::rename(replacementPath_.c_str(), target_.c_str()) != 0) error = LastError();
-  if (!error) replacementPath_.clear();
+  if (!error) {
+    replacementPath_.clear();
+    TUnfinishedPages::Drop(std::exchange(unfinished_, -1));
+    lock_.Close();
+  }
   Discard();
   return error;
 }
@@ -148,6 +217,8 @@ void TPageFile::DropReplacement() {
   replacement_.Close();
   if (!replacementPath_.empty()) ::unlink(replacementPath_.c_str());
   replacementPath_.clear();
+  TUnfinishedPages::Drop(std::exchange(unfinished_, -1));
+  lock_.Close();
 }
 
 }  // namespace linkpage

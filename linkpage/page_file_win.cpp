@@ -1,7 +1,10 @@
 #include <windows.h>
 
+#include <utility>
+
 #include "page_file.h"
 #include "system_error_win.h"
+#include "unfinished_pages.h"
 #include "wide_text_win.h"
 
 namespace linkpage {
@@ -89,10 +92,14 @@ std::error_code TPageFile::CreateReplacement() {
   const std::string name = target_.substr(nameStart);
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string path = folder + ReplacementName(name, NewTag());
-    const HANDLE handle = ::CreateFileW(WideFilePath(path).c_str(), GENERIC_WRITE, kShareMode, nullptr,
+    // Held from its making by a handle that lets nobody else delete it, so
+    // that a writer of the same page that cleans up leaves it alone; the
+    // handle itself may delete it, for an interrupt.
+    const HANDLE handle = ::CreateFileW(WideFilePath(path).c_str(), GENERIC_WRITE | DELETE, kShareMode, nullptr,
                                         CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
     if (handle != INVALID_HANDLE_VALUE) {
       replacement_ = TNativeFile(Value(handle), true);
+      unfinished_ = TUnfinishedPages::Add(path, Value(handle));
       replacementPath_ = std::move(path);
       return {};
     }
@@ -102,8 +109,31 @@ std::error_code TPageFile::CreateReplacement() {
   return std::make_error_code(std::errc::file_exists);
 }
 
+void TPageFile::RemoveLeftovers() const {
+  const std::size_t nameStart = NameStart(target_);
+  const std::string folder = target_.substr(0, nameStart);
+  const std::string name = target_.substr(nameStart);
+  // The pattern matches short (8.3) names too: each name found is checked.
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = ::FindFirstFileExW(WideFilePath(folder + ReplacementName(name, "??????")).c_str(),
+                                           FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::string candidate = Utf8FromWide(found.cFileName);
+    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0 ||
+        !IsReplacementName(candidate, name)) {
+      continue;
+    }
+    // A writer still at work holds it open without sharing its deletion:
+    // then this fails, and the file stays.
+    ::DeleteFileW(WideFilePath(folder + candidate).c_str());
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+}
+
 std::error_code TPageFile::Begin() {
   if (way_ == TWay::kDirect) return {};
+  RemoveLeftovers();
   if (way_ == TWay::kReplace) {
     const std::error_code error = CreateReplacement();
     if (!error) return {};
@@ -117,6 +147,9 @@ std::error_code TPageFile::Begin() {
 
 std::error_code TPageFile::Commit() {
   if (way_ != TWay::kReplace) return existing_.Close();
+  // Off the list before its handle closes: an interrupt must never reach a
+  // handle that has gone.
+  TUnfinishedPages::Drop(std::exchange(unfinished_, -1));
   std::error_code error = replacement_.Close();
   const std::wstring page = WideFilePath(target_);
   const std::wstring replacement = WideFilePath(replacementPath_);
@@ -130,12 +163,14 @@ std::error_code TPageFile::Commit() {
     // ReplaceFileW keeps the older page's security and identity; its
     // attributes are given to the new file first, which also shows it. The
     // older page goes to a backup name on the way, so that a replacement
-    // stopped halfway can put it back.
+    // stopped halfway can put it back. The backup's name is not one a new
+    // page gets, so that no writer's cleaning takes it for a leftover: after
+    // a power cut halfway, it may be the only copy of the older page.
     existing_.Close();
     const DWORD attributes = ::GetFileAttributesW(page.c_str());
     const std::size_t nameStart = NameStart(target_);
     const std::wstring backup =
-        WideFilePath(target_.substr(0, nameStart) + ReplacementName(target_.substr(nameStart), NewTag()));
+        WideFilePath(target_.substr(0, nameStart) + ReplacementName(target_.substr(nameStart), "old-" + NewTag()));
     const DWORD kept = attributes == INVALID_FILE_ATTRIBUTES || attributes == 0 ? FILE_ATTRIBUTE_NORMAL : attributes;
     if (!::SetFileAttributesW(replacement.c_str(), kept) ||
         !::ReplaceFileW(page.c_str(), replacement.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
@@ -151,6 +186,7 @@ std::error_code TPageFile::Commit() {
 }
 
 void TPageFile::DropReplacement() {
+  TUnfinishedPages::Drop(std::exchange(unfinished_, -1));
   replacement_.Close();
   if (!replacementPath_.empty()) ::DeleteFileW(WideFilePath(replacementPath_).c_str());
   replacementPath_.clear();

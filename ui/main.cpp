@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include "main_window.h"
 #include "qt_words.h"
 #include "startup_arguments.h"
+#include "unfinished_pages.h"
 
 int main(int argc, char** argv) {
   // Help and version are answered before any window, with no display needed.
@@ -26,6 +28,10 @@ int main(int argc, char** argv) {
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
   }
   TApplication application(argc, argv);
+  // A write that the program's end cuts short (SIGTERM at a logout, Ctrl+C
+  // in its terminal, the session's quit) leaves no hidden file behind.
+  linkpage::RemoveUnfinishedPagesWhenInterrupted();
+  QObject::connect(&application, &QCoreApplication::aboutToQuit, [] { linkpage::TUnfinishedPages::RemoveAll(); });
   try {
     // The windows speak the system's language, Qt's own dialogs with them.
     UseLanguage(SystemLanguage());

@@ -16,6 +16,7 @@
 #include "resource.h"
 #include "shell_open.h"
 #include "system_dialogs.h"
+#include "unfinished_pages.h"
 #include "wide_text_win.h"
 #include "window_colours.h"
 #include "window_thread.h"
@@ -183,6 +184,11 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       FormClose();
       ::DestroyWindow(handle_);
       return TRUE;
+    case WM_ENDSESSION:
+      // The session ends and takes the program with it: a write still
+      // running leaves no hidden file, the older page stays.
+      if (wParam) linkpage::TUnfinishedPages::RemoveAll();
+      return FALSE;
     case kHandedOverTask:
       RunHandedOver(lParam);
       return TRUE;

@@ -20,6 +20,7 @@
 #include "startup_scenarios.h"
 #include "shell_open.h"
 #include "test_files.h"
+#include "unfinished_pages.h"
 #include "words.h"
 
 namespace {
@@ -333,6 +334,56 @@ TEST(AcceptSource, ATextListFillsBothFieldsAnythingElseNothing) {
     AcceptSource(window, c.offered);
     EXPECT_EQ(window.source, c.source) << c.name;
     EXPECT_EQ(window.output, c.output) << c.name;
+  }
+}
+
+// How a window's write can end before the page is whole: each leaves the
+// older page and nothing beside it.
+TEST(PageGeneration, AWriteTheWindowEndsLeavesTheOlderPageAndNoHiddenFile) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", LongList(1500000));
+  const std::string older = "the older page";
+  struct Case {
+    const char* what;
+    // Ends the write held after the list's first block; the generation is
+    // gone afterwards, as the window is.
+    std::function<void(TStandInWindow&, std::unique_ptr<TPageGeneration>&)> end;
+  };
+  const Case cases[] = {
+      {"cancelled",
+       [](TStandInWindow& window, std::unique_ptr<TPageGeneration>& generation) {
+         generation->Cancel();
+         window.SetGate(true);
+         EXPECT_TRUE(window.RunEventsUntil([&] { return !generation->Running(); }));
+       }},
+      // Its write stopped, its outcome never shown.
+      {"the window closed",
+       [](TStandInWindow& window, std::unique_ptr<TPageGeneration>& generation) {
+         generation->Cancel();
+         window.SetGate(true);
+       }},
+      // Qt's quit, Windows' WM_ENDSESSION: the program ends without waiting.
+      {"the session ended",
+       [](TStandInWindow& window, std::unique_ptr<TPageGeneration>& /*generation*/) {
+         linkpage::TUnfinishedPages::RemoveAll();
+         window.SetGate(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(dir / "page.html", older);
+    TStandInWindow window;
+    window.source = (dir / "list.txt").string();
+    window.output = (dir / "page.html").string();
+    window.SetGate(false);
+    auto generation = std::make_unique<TPageGeneration>(window);
+    generation->Press();
+    ASSERT_TRUE(window.WorkerHeld());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3) << "the hidden file is made";
+    c.end(window, generation);
+    generation.reset();
+    EXPECT_TRUE(ReadBytes(dir / "page.html") == older) << "the older page was replaced";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "nothing left beside it";
   }
 }
 

@@ -1,5 +1,6 @@
 // The command line on a POSIX system: the shell's ">>", a pipe whose reader
-// leaves early, a full disk, the program killed while it writes.
+// leaves early, a full disk, the program killed or interrupted while it
+// writes.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli_test_support.h"
 #include "test_files.h"
@@ -153,6 +155,133 @@ TEST(LinkpageProgram, KilledWhileWritingItLeavesTheOlderPageOrTheWholeNewOne) {
   // Most moments find the program still writing; a machine fast enough to
   // finish first every time would test nothing.
   EXPECT_GE(caught, 3);
+}
+
+// The hidden new files beside a page named page.html.
+std::vector<std::string> HiddenFiles(const std::filesystem::path& folder) {
+  std::vector<std::string> hidden;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(".page.html.quorrin-")) hidden.push_back(name);
+  }
+  return hidden;
+}
+
+// Waits until the folder holds a hidden new file: false after a minute.
+bool HiddenFileAppears(const std::filesystem::path& folder) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (HiddenFiles(folder).empty()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    usleep(1000);
+  }
+  return true;
+}
+
+// linkpage writing `page` from its standard input, a pipe this test holds
+// open: the write waits there, its hidden file made, for as long as needed.
+class TWaitingWriter {
+ public:
+  explicit TWaitingWriter(const std::filesystem::path& page) {
+    int in[2];
+    EXPECT_EQ(pipe(in), 0);
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(in[0], 0);
+      close(in[0]);
+      close(in[1]);
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      // As a terminal's user starts it, whatever the test runner ignores.
+      for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) ::signal(signal, SIG_DFL);
+      execl(LINKPAGE_PROGRAM, LINKPAGE_PROGRAM, "-", "-o", page.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(in[0]);
+    list_ = in[1];
+    // Some of the list, so that the page has begun.
+    const std::string lines = LongerThanAPipeHolds().substr(0, 4096);
+    EXPECT_EQ(write(list_, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  }
+  ~TWaitingWriter() {
+    if (list_ >= 0) close(list_);
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      Wait();
+    }
+  }
+  TWaitingWriter(const TWaitingWriter&) = delete;
+  TWaitingWriter& operator=(const TWaitingWriter&) = delete;
+
+  pid_t Pid() const { return pid_; }
+  // The list's end: the writer goes on to finish the page.
+  void EndList() {
+    close(list_);
+    list_ = -1;
+  }
+  // The wait status once the writer has ended.
+  int Wait() {
+    int status = 0;
+    if (pid_ > 0) waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return status;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int list_ = -1;
+};
+
+TEST(LinkpageProgram, AnInterruptedWriteLeavesTheOlderPageAndNoHiddenFile) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "http://example.com/\n");
+  const std::filesystem::path page = dir / "page.html";
+  const std::string older = "<html>the older page</html>\r\n";
+  struct Case {
+    int signal;
+    bool thenWrite;  // another write of the page follows
+  };
+  // Ctrl+C, a logout, a terminal closed, a pipe's reader gone; killed
+  // outright, whose hidden file the next write removes.
+  const Case cases[] = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGPIPE, false}, {SIGKILL, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(strsignal(c.signal));
+    WriteBytes(page, older);
+    TWaitingWriter writer(page);
+    ASSERT_TRUE(HiddenFileAppears(dir.path())) << "the write never began";
+    kill(writer.Pid(), c.signal);
+    const int status = writer.Wait();
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), c.signal) << "ended as the signal ends it";
+    EXPECT_EQ(ReadBytes(page), older);
+    if (c.thenWrite) {
+      EXPECT_EQ(HiddenFiles(dir.path()).size(), 1U) << "killed outright, it could not clean";
+      ASSERT_EQ(Linkpage({(dir / "list.txt").string(), "-o", page.string()}).exitCode, 0);
+      EXPECT_NE(ReadBytes(page), older);
+    }
+    EXPECT_EQ(HiddenFiles(dir.path()), std::vector<std::string>{});
+  }
+}
+
+TEST(LinkpageProgram, ASecondWriterOfThePageLeavesTheFirstOnesHiddenFile) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "http://example.com/second\n");
+  const std::filesystem::path page = dir / "page.html";
+  WriteBytes(page, "the older page");
+  TWaitingWriter first(page);
+  ASSERT_TRUE(HiddenFileAppears(dir.path()));
+  const std::vector<std::string> held = HiddenFiles(dir.path());
+
+  ASSERT_EQ(Linkpage({(dir / "list.txt").string(), "-o", page.string()}).exitCode, 0);
+  EXPECT_NE(ReadBytes(page).find("second"), std::string::npos);
+  EXPECT_EQ(HiddenFiles(dir.path()), held) << "the running writer's file stays";
+
+  first.EndList();
+  const int status = first.Wait();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the first writer finishes its page";
+  EXPECT_NE(ReadBytes(page).find("example.com/page/0"), std::string::npos);
+  EXPECT_EQ(HiddenFiles(dir.path()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -141,4 +141,45 @@ TEST(ReplacingAPage, ProgressFollowsTheListAndCancellingKeepsTheOlderPage) {
   }
 }
 
+TEST(ReplacingAPage, TheNextWriteRemovesWhatAKilledWriterLeftOfThatPageOnly) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "a\nb\n");
+  WriteBytes(dir / "page.html", kOlderPage);
+  // What killed writers left of this page; and names that are not its new
+  // files: another page's, a name one letter short, a name with a letter
+  // no tag has, Windows' backup of the older page on its way.
+  const std::vector<std::string> left = {".page.html.quorrin-AbC123", ".page.html.quorrin-zz9ZZ9"};
+  const std::vector<std::string> others = {".other.html.quorrin-AbC123", ".page.htm.quorrin-AbC123",
+                                           ".page.html.quorrin-AbC12", ".page.html.quorrin-AbC-23",
+                                           ".page.html.quorrin-old-AbC123", "page.html.quorrin-AbC123"};
+  for (const std::string& name : left) WriteBytes(dir / name, "a page cut short");
+  for (const std::string& name : others) WriteBytes(dir / name, "not a leftover of page.html");
+
+  const TWriteOutcome outcome = WritePage((dir / "list.txt").string(), (dir / "page.html").string());
+  ASSERT_TRUE(outcome.Written()) << outcome.Message();
+  std::vector<std::string> expected = others;
+  expected.insert(expected.end(), {"list.txt", "page.html"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(NamesIn(dir.path()), expected);
+}
+
+TEST(ReplacingAPage, ASecondWriterLeavesTheNewFileOfOneStillWriting) {
+  TempDir dir;
+  WriteBytes(dir / "list.txt", "a\nb\n");
+  WriteBytes(dir / "page.html", kOlderPage);
+  std::error_code error;
+  TPageFile first = TPageFile::Open(testsupport::Utf8(dir / "page.html"), error);
+  ASSERT_FALSE(error) << error.message();
+  ASSERT_FALSE(first.Begin());
+  ASSERT_EQ(NamesIn(dir.path()).size(), 3U);
+  const std::string held = NamesIn(dir.path()).front();
+
+  // On Linux the second replaces the page; on Windows the first holds the
+  // page open without sharing its deletion, and the second fails.
+  WritePage((dir / "list.txt").string(), (dir / "page.html").string());
+  EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{held, "list.txt", "page.html"}));
+  first.Discard();
+  EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{"list.txt", "page.html"}));
+}
+
 }  // namespace

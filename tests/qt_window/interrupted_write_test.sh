@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The real window ended during a long write: "quorrin LIST", 开工 pressed
+# with the keyboard, then SIGTERM (a logout) while the page is written. The
+# program must end as SIGTERM ends it, the older page stay as it was, and no
+# hidden file be left beside it.
+# Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
+# Usage: interrupted_write_test.sh QUORRIN
+set -euo pipefail
+[ $# -eq 1 ] || { echo "usage: $0 QUORRIN" >&2; exit 2; }
+quorrin=$(realpath "$1")
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || { echo "skipped: needs $tool (scripts/setup.sh test installs it)"; exit 77; }
+done
+if [ -z "${QUORRIN_INTERRUPT_DISPLAY:-}" ]; then
+  QUORRIN_INTERRUPT_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+fail() { echo "interrupted_write_test: $*" >&2; exit 1; }
+top=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/support/x_desktop.sh
+. "$top/tests/support/x_desktop.sh"
+# shellcheck source=tests/support/main_window.sh
+. "$top/tests/support/main_window.sh"
+# shellcheck source=tests/support/recording_opener.sh
+. "$top/tests/support/recording_opener.sh"
+# shellcheck source=tests/support/stop_program.sh
+. "$top/tests/support/stop_program.sh"
+export LC_ALL=C.UTF-8
+
+work=$(mktemp -d /tmp/quorrin-interrupt.XXXXXX)
+pid=
+trap 'stop_program "$pid"; rm -rf "$work"' EXIT
+make_recording_opener "$work"
+list="$work/list.txt"
+page="$list.html"
+# A list whose page takes a while to write: some 60 MB of addresses.
+seq 1 2000000 | sed 's|^|http://www.example.com/a/page/of/links/number/|' > "$list"
+older="<html>the older page</html>"
+printf '%s\r\n' "$older" > "$page"
+cp "$page" "$work/older.html"
+
+env -u LANGUAGE -u LC_MESSAGES LANG=zh_CN.UTF-8 PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb \
+  XDG_CONFIG_HOME="$work/config" "$quorrin" "$list" </dev/null >"$work/quorrin.log" 2>&1 &
+pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$main_caption\$" 2>/dev/null | head -n 1) || true
+[ -n "$window" ] || fail "no window captioned \"$main_caption\" within 30 s: $(cat "$work/quorrin.log")"
+xdotool windowfocus --sync "$window"
+xdotool key --delay 80 Tab Tab Tab Tab Tab Tab Tab Return   # 开工
+
+hidden() { compgen -G "$work/.list.txt.html.quorrin-*" >/dev/null; }
+wait_for 30 hidden || fail "开工 began no write within 30 s"
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+pid=
+if ! cmp -s "$work/older.html" "$page"; then
+  echo "skipped: the page was written whole before SIGTERM reached the window"
+  exit 77
+fi
+[ "$status" -eq 143 ] || fail "the window ended with status $status, not as SIGTERM ends a program (143)"
+if hidden; then fail "a hidden file is left beside the page: $(ls -a "$work")"; fi
+echo "SIGTERM during a write: the window ended, the older page stayed, no hidden file is left."
