@@ -40,9 +40,11 @@ fi
 
 note=$(mktemp "${TMPDIR:-/tmp}/wine-started.XXXXXX")
 child=
+stopped=
 trap 'rm -f "$note"' EXIT
-# A signal for this script (timeout, a test's stop) is the program's.
-trap '[ -z "$child" ] || kill -TERM "$child" 2>/dev/null' TERM INT HUP
+# A signal for this script (timeout, a test's stop) is the program's, and
+# a program stopped is never started again.
+trap 'stopped=yes; [ -z "$child" ] || kill -TERM "$child" 2>/dev/null' TERM INT HUP
 # The program's standard input, which a program started in the background
 # would not have.
 exec 3<&0
@@ -59,7 +61,7 @@ run() {
   child=
 }
 run "$@"
-if [ "$status" -ne 0 ] && [ ! -s "$note" ]; then
+if [ "$status" -ne 0 ] && [ ! -s "$note" ] && [ -z "$stopped" ]; then
   echo "wine.sh: Wine ended with status $status before $1 started (nothing of it ran); starting it once more" >&2
   run "$@"
   [ "$status" -eq 0 ] || [ -s "$note" ] ||

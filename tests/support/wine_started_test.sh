@@ -66,7 +66,7 @@ trap 'echo stopped >"$STOPPED"; exit 143' TERM
 while :; do sleep 1; done
 LOADER
 echo "the input" | STOPPED="$work/stopped" QUORRIN_WINE_LOADER="$work/loader" TMPDIR="$work" \
-  "$wine_sh" "$work/test_program.exe" >/dev/null 2>&1 &
+  timeout 60 "$wine_sh" "$work/test_program.exe" >/dev/null 2>&1 &
 script=$!
 waited=0
 until [ -s "$(find "$work" -name 'wine-started.*' | head -n 1)" ] 2>/dev/null; do
@@ -84,4 +84,27 @@ until [ -s "$work/stopped" ]; do
   sleep 0.1
 done
 [ "$status" -eq 143 ] || fail "the script stopped with status $status, not the program's 143"
+# Stopped before the program noted its start (a timeout while Wine starts),
+# it is not started again.
+cat >"$work/loader" <<'LOADER'
+#!/bin/sh
+echo start >>"$STARTS"
+trap 'exit 143' TERM
+while :; do sleep 1; done
+LOADER
+rm -f "$work/starts"
+STARTS="$work/starts" QUORRIN_WINE_LOADER="$work/loader" TMPDIR="$work" \
+  timeout 20 "$wine_sh" "$work/test_program.exe" </dev/null >/dev/null 2>"$work/stopped.err" &
+script=$!
+waited=0
+until [ -s "$work/starts" ]; do
+  waited=$((waited + 1))
+  [ "$waited" -lt 300 ] || fail "the stand-in did not start"
+  sleep 0.1
+done
+kill -TERM "$script"
+status=0
+wait "$script" || status=$?
+[ "$status" -eq 143 ] || fail "stopped while Wine started: status $status, not 143: $(cat "$work/stopped.err")"
+[ "$(wc -l <"$work/starts")" -eq 1 ] || fail "stopped while Wine started, it was started again: $(cat "$work/stopped.err")"
 echo "wine.sh starts a test program once more only when Wine never ran it"
