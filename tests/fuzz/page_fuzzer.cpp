@@ -185,21 +185,41 @@ std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The fuzzer's own folder; where the system gives none, the fuzzer stops
-// saying so, rather than on an exception that looks like a finding.
-const std::string& WorkDir() {
-  static const std::string dir = [] {
+// The fuzzer's own folder, removed when the fuzzer ends; where the system
+// gives none, the fuzzer stops saying so, rather than on an exception that
+// looks like a finding.
+class TWorkDir {
+ public:
+  TWorkDir() {
     std::error_code error;
     const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
     if (error) fuzzcheck::Fail("the fuzzer finds no temporary folder");
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
       const auto candidate = temp / ("page-fuzz-" + std::to_string(random()));
-      if (std::filesystem::create_directory(candidate, error)) return candidate.string();
+      if (std::filesystem::create_directory(candidate, error)) {
+        path_ = candidate.string();
+        return;
+      }
     }
     fuzzcheck::Fail("the fuzzer cannot make its folder");
-  }();
-  return dir;
+  }
+  ~TWorkDir() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+  }
+  TWorkDir(const TWorkDir&) = delete;
+  TWorkDir& operator=(const TWorkDir&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const std::string& WorkDir() {
+  static const TWorkDir dir;
+  return dir.Path();
 }
 
 }  // namespace
