@@ -4,6 +4,7 @@
 
 #include "system_error_win.h"
 #include "wide_text_win.h"
+#include "words.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ std::wstring SystemMessage(DWORD code, LANGID language) {
 }  // namespace
 
 std::string SystemReason(const std::error_code& reason, TLanguage language) {
+  // Windows refuses a folder opened as a file as access denied, and has no
+  // message of its own for it: it is told as what it is, as on Linux.
+  if (reason == std::errc::is_a_directory) return std::string(Word(TWord::kIsFolder, language));
   const std::optional<std::uint32_t> code = linkpage::WindowsCodeOf(reason);
   if (!code) return reason.message();
   std::wstring text = SystemMessage(*code, LanguageId(language));

@@ -87,6 +87,16 @@ void PrintError(std::string_view message) {
   cli::PrintText(stderr, std::string(kProgram) + ": " + std::string(message) + "\n");
 }
 
+// Says what the parser refused (or the help and version it was asked for):
+// 0 for those, 2 for a mistake on the command line.
+int ParseFailure(const CLI::App& app, const CLI::ParseError& error) {
+  std::ostringstream out, err;
+  const int status = app.exit(error, out, err);
+  cli::PrintText(stdout, out.str());
+  cli::PrintText(stderr, err.str());
+  return status == 0 ? 0 : 2;
+}
+
 int Run(const std::vector<std::string>& arguments) {
   TOptions options;
   const TLinkPageSettings defaults;
@@ -153,12 +163,15 @@ int Run(const std::vector<std::string>& arguments) {
     argv.reserve(arguments.size());
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     app.parse(static_cast<int>(argv.size()), argv.data());
+  } catch (const CLI::RequiredError& error) {
+    // "linkpage --bogus": the option nobody knows is the mistake to name,
+    // not the SOURCE that is missing because of it.
+    if (const std::vector<std::string> unknown = app.remaining(); !unknown.empty()) {
+      return ParseFailure(app, CLI::ExtrasError(unknown));
+    }
+    return ParseFailure(app, error);
   } catch (const CLI::ParseError& error) {
-    std::ostringstream out, err;
-    const int status = app.exit(error, out, err);
-    cli::PrintText(stdout, out.str());
-    cli::PrintText(stderr, err.str());
-    return status == 0 ? 0 : 2;
+    return ParseFailure(app, error);
   }
 
   if (options.open && options.output == "-") {

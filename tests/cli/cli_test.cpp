@@ -194,6 +194,25 @@ TEST(LinkpageProgram, UsageErrorsExitWithTwo) {
   }
 }
 
+TEST(LinkpageProgram, AnUnknownOptionIsNamedWithOrWithoutASource) {
+  const std::vector<std::string> cases[] = {
+      {"--bogus"},
+      {"--bogus", "list.txt"},
+      {"list.txt", "--bogus"},
+      {"--bogus", "-o", "page.html"},
+  };
+  for (const auto& args : cases) {
+    const ProcessResult result = Linkpage(args);
+    EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args);
+    EXPECT_NE(result.err.find("--bogus"), std::string::npos) << ::testing::PrintToString(args) << ": " << result.err;
+    EXPECT_EQ(result.err.find("SOURCE is required"), std::string::npos) << ::testing::PrintToString(args);
+  }
+  // Without an unknown option, a missing SOURCE is still what is told.
+  const ProcessResult missing = Linkpage({"-o", "page.html"});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("SOURCE"), std::string::npos) << missing.err;
+}
+
 TEST(LinkpageProgram, HelpAndVersionGoToStandardOutput) {
   const ProcessResult help = Linkpage({"--help"});
   EXPECT_EQ(help.exitCode, 0);

@@ -2,7 +2,6 @@
 // a second, deliberately simple reader: six hexadecimal digits in either
 // case, RRGGBB as the page writes it, and nothing else; what is taken is
 // written back to the page as the same digits.
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(linkpage::HtmlColorHex(*colour) == upper, "the page writes the colour as it was given");
   Check((*colour & 0xFF000000U) == 0, "colour text names an explicit colour, never a system colour");
   // RRGGBB: the first pair is red, the low byte of the value.
-  const auto pair = [&](int at) { return std::stoul(std::string(text.substr(at, 2)), nullptr, 16); };
+  const auto digit = [](char c) { return static_cast<std::uint32_t>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10); };
+  const auto pair = [&](std::size_t at) { return digit(text[at]) * 16 + digit(text[at + 1]); };
   Check((*colour & 0xFFU) == pair(0) && ((*colour >> 8) & 0xFFU) == pair(2) && ((*colour >> 16) & 0xFFU) == pair(4),
         "red, green and blue land in their bytes");
   return 0;

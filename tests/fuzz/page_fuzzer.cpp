@@ -15,6 +15,7 @@
 #include <string>
 #include <random>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "fuzz_check.h"
@@ -184,16 +185,41 @@ std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-const std::string& WorkDir() {
-  static const std::string dir = [] {
+// The fuzzer's own folder, removed when the fuzzer ends; where the system
+// gives none, the fuzzer stops saying so, rather than on an exception that
+// looks like a finding.
+class TWorkDir {
+ public:
+  TWorkDir() {
+    std::error_code error;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    if (error) fuzzcheck::Fail("the fuzzer finds no temporary folder");
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-      const auto candidate = std::filesystem::temp_directory_path() / ("page-fuzz-" + std::to_string(random()));
-      if (std::filesystem::create_directory(candidate)) return candidate.string();
+      const auto candidate = temp / ("page-fuzz-" + std::to_string(random()));
+      if (std::filesystem::create_directory(candidate, error)) {
+        path_ = candidate.string();
+        return;
+      }
     }
-    std::abort();
-  }();
-  return dir;
+    fuzzcheck::Fail("the fuzzer cannot make its folder");
+  }
+  ~TWorkDir() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+  }
+  TWorkDir(const TWorkDir&) = delete;
+  TWorkDir& operator=(const TWorkDir&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const std::string& WorkDir() {
+  static const TWorkDir dir;
+  return dir.Path();
 }
 
 }  // namespace
@@ -221,14 +247,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     std::ofstream out(source, std::ios::binary | std::ios::trunc);
     out.write(list.data(), static_cast<std::streamsize>(list.size()));
+    out.close();
+    Check(!out.fail(), "the fuzzer writes the list");
   }
-  if (options & 1) std::filesystem::remove(output);
+  std::error_code error;
+  if (options & 1) std::filesystem::remove(output, error);
+  Check(!error, "the fuzzer removes the older page");
   TSourceLineReader reader;
   Check(reader.Open(source), "the list opens");
   const TWriteOutcome outcome = WriteLinkPage(reader, output, settings);
   Check(outcome.Written(), "the page is written");
   const std::string page = ReadFile(output);
-  const auto files = std::distance(std::filesystem::directory_iterator(WorkDir()), {});
+  const auto files = std::distance(std::filesystem::directory_iterator(WorkDir(), error), {});
+  Check(!error, "the fuzzer reads its folder");
   Check(files == 2, "nothing but the list and the page is left beside them");
 
   for (std::size_t at = page.find('\n'); at != std::string::npos; at = page.find('\n', at + 1)) {

@@ -5,6 +5,7 @@
 // them, whole pixels at 96 pixels per inch, then whole points).
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +36,9 @@ std::optional<std::int32_t> SimpleWhole(std::string_view text) {
 }
 
 // Digits with at most one point among them, at least one digit; no sign,
-// no exponent. Its value to well within what the rounding below can tell.
+// no exponent. Its value to well within what the rounding below can tell;
+// beyond what a double holds, infinity or zero, both outside the sizes taken
+// (strtod, which throws nothing, where std::stod would throw on them).
 std::optional<double> SimpleDecimal(std::string_view text) {
   bool point = false;
   bool digit = false;
@@ -49,7 +52,8 @@ std::optional<double> SimpleDecimal(std::string_view text) {
     }
   }
   if (!digit) return std::nullopt;
-  return std::stod(std::string(text));
+  const std::string digits(text);
+  return std::strtod(digits.c_str(), nullptr);
 }
 
 std::optional<double> SimpleNamed(std::string_view text) {
