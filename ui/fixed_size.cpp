@@ -34,7 +34,9 @@ class TFixedSizeKeeper : public QObject {
  private:
   void TurnDown(Qt::WindowStates state) {
     if ((state & kGrown) == 0 || window_.minimumSize() != window_.maximumSize()) return;
+    // Both: a maximise asked for on the window is not yet the widget's.
     window_.setWindowState(window_.windowState() & ~kGrown);
+    if (QWindow* handle = window_.windowHandle()) handle->setWindowStates(handle->windowStates() & ~kGrown);
     if (MaximisedSizeIsImposed() && window_.isVisible()) {
       // Shown afresh, the window is configured anew at its own size, and the
       // maximise it was given or asked for lapses with its old surface.

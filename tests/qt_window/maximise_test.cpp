@@ -59,10 +59,10 @@ void Ask(QWidget& window, TAsk ask) {
 
 constexpr Qt::WindowStates kGrown = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-bool BackToItsSize(QWidget& window) {
+bool BackToItsSize(QWidget& window, QSize size) {
   const QWindow* handle = window.windowHandle();
   return handle != nullptr && (handle->windowStates() & kGrown) == 0 && (window.windowState() & kGrown) == 0 &&
-         window.isVisible() && handle->isExposed();
+         window.isVisible() && handle->isExposed() && window.size() == size;
 }
 
 // Draws the window and waits until the window system has shown that
@@ -98,8 +98,8 @@ void MaximiseAndCheck(QWidget& window, TAsk ask, QSize size) {
   EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "a window of one size";
   EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << "it offers a maximise";
   Ask(window, ask);
-  EXPECT_TRUE(QTest::qWaitFor([&window] { return BackToItsSize(window); }, 10000))
-      << "still maximised, or not shown again";
+  EXPECT_TRUE(QTest::qWaitFor([&window, size] { return BackToItsSize(window, size); }, 10000))
+      << "still maximised, not shown again, or not at its size";
   EXPECT_EQ(window.size(), size);
   DrawAndWaitForTheFrame(window);
   EXPECT_TRUE(window.isVisible());

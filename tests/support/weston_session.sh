@@ -3,17 +3,18 @@
 # runtime folder, as a Wayland desktop runs programs; weston is stopped and
 # its folder removed afterwards. Exit status: COMMAND's, or 77 (skipped)
 # when weston or Qt's Wayland platform is not installed.
-# Usage: weston_session.sh [--xwayland] COMMAND...
+# Usage: weston_session.sh [--xwayland | --x11] COMMAND...
 #   --xwayland  weston runs an X server too (Xwayland), DISPLAY is set and
 #               QT_QPA_PLATFORM is left unset, as on a desktop with both;
+#   --x11       the same with QT_QPA_PLATFORM=xcb: an X11 client of Xwayland;
 #   otherwise   QT_QPA_PLATFORM=wayland.
 set -euo pipefail
 
-xwayland=
-if [ "${1:-}" = --xwayland ]; then
-  xwayland=1
-  shift
-fi
+xwayland= platform=wayland
+case "${1:-}" in
+  --xwayland) xwayland=1 platform= ; shift ;;
+  --x11) xwayland=1 platform=xcb; shift ;;
+esac
 if ! command -v weston >/dev/null; then
   echo "skipped: needs weston (scripts/setup.sh test installs it)"
   exit 77
@@ -65,9 +66,11 @@ environment=(XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_IM_MODULE=n
 if [ -n "$xwayland" ]; then
   display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" | head -n 1)
   environment+=(DISPLAY="$display")
-  unset QT_QPA_PLATFORM
+fi
+if [ -n "$platform" ]; then
+  environment+=(QT_QPA_PLATFORM="$platform")
 else
-  environment+=(QT_QPA_PLATFORM=wayland)
+  unset QT_QPA_PLATFORM
 fi
 status=0
 env "${environment[@]}" "$@" || status=$?
