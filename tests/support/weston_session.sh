@@ -62,7 +62,10 @@ if ! wait_for 20 weston_is_up; then
   exit 1
 fi
 
-environment=(XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_IM_MODULE=none)
+# No session bus: none is started for the X server either (which libdbus
+# would otherwise start one for, and leave behind).
+environment=(XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_IM_MODULE=none
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/no-bus")
 if [ -n "$xwayland" ]; then
   display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" | head -n 1)
   environment+=(DISPLAY="$display")
