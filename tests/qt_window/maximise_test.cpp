@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -172,6 +173,27 @@ TEST_P(Maximise, AWarningBoxKeepsItsSizeAndWaitsForItsAnswer) {
   EXPECT_EQ(checks, 1);
   EXPECT_EQ(box.clickedButton(), box.button(QMessageBox::Ok)) << "put away unanswered";
   EXPECT_FALSE(box.isVisible());
+}
+
+// The notice that does not stop the user, shown as every notice is.
+TEST_P(Maximise, ANoticeKeepsItsSizeAndStaysUntilClosed) {
+  TForm1 form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  auto* box = new QMessageBox(QMessageBox::Information, ProgramTitle(), QStringLiteral("留下了 2 个列表"),
+                              QMessageBox::Ok, &form);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  const QPointer<QMessageBox> notice(box);
+  ShowNoticeBox(*box);
+  ASSERT_TRUE(QTest::qWaitFor([&notice] { return notice && notice->isVisible(); }, 10000));
+
+  MaximiseAndCheck(*notice, GetParam().ask, notice->size());
+
+  ASSERT_FALSE(notice.isNull()) << "put away unread";
+  EXPECT_EQ(notice->text(), QStringLiteral("留下了 2 个列表"));
+  notice->button(QMessageBox::Ok)->click();
+  EXPECT_TRUE(QTest::qWaitFor([&notice] { return notice.isNull(); }, 10000)) << "closing deletes it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Asked, Maximise, testing::ValuesIn(kCases),
