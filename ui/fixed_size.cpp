@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr Qt::WindowStates kGrown = Qt::WindowMaximized | Qt::WindowFullScreen;
+constexpr const char* kShownAfresh = "quorrinShownAfresh";
 
 class TFixedSizeKeeper : public QObject {
  public:
@@ -40,6 +42,7 @@ class TFixedSizeKeeper : public QObject {
     if (MaximisedSizeIsImposed() && window_.isVisible()) {
       // Shown afresh, the window is configured anew at its own size, and the
       // maximise it was given or asked for lapses with its old surface.
+      window_.setProperty(kShownAfresh, true);
       window_.hide();
       window_.show();
     }
@@ -53,4 +56,10 @@ class TFixedSizeKeeper : public QObject {
 
 void KeepFixedSize(QWidget& window) {
   new TFixedSizeKeeper(window);
+}
+
+bool TakeShownAfresh(QWidget& window) {
+  const bool afresh = window.property(kShownAfresh).toBool();
+  window.setProperty(kShownAfresh, QVariant());
+  return afresh;
 }

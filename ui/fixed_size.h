@@ -15,3 +15,7 @@ class QWidget;
 // that cannot grow. A modal dialog put away so is shown again by its runner
 // (modal_dialogs.h).
 void KeepFixedSize(QWidget& window);
+
+// True once when `window` was shown afresh since the last asking: its modal
+// loop, which hiding it ended, is to be run again.
+bool TakeShownAfresh(QWidget& window);

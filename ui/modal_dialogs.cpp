@@ -59,11 +59,10 @@ void RunMessageBox(QMessageBox& box) {
   if (const TMessageBoxRunner& runner = MessageBoxRunner()) {
     runner(box);
   } else {
-    // Still shown once the loop ends: it was shown afresh at its size, not
-    // answered.
+    // Shown afresh at its size, it was not answered: its loop runs again.
     do {
       box.exec();
-    } while (box.isVisible());
+    } while (TakeShownAfresh(box) && box.isVisible());
   }
 }
 
