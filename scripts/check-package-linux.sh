@@ -43,6 +43,8 @@ echo "Depends: $depends"
 for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
   [[ $depends == *"$library "* ]] || fail "Depends lacks $library"
 done
+# The window's Wayland platform, a plugin that no program links.
+[[ $depends == *qt6-wayland* ]] || fail "Depends lacks qt6-wayland"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 
 step "lintian"

@@ -21,6 +21,11 @@ if [ "${1:-}" = test ]; then
   # The windows are tried in each of their languages, with the C library's
   # own words in each: the locales, and the catalogue (gettext) checker.
   packages+=(locales gettext)
+  # The window again as a Wayland client, in a headless compositor, and
+  # through Xwayland as a Wayland desktop runs X11 programs.
+  packages+=(weston qt6-wayland xwayland)
+  # The windows under an X11 window manager, asked to maximise.
+  packages+=(openbox wmctrl)
 fi
 
 scripts/install-packages.sh "${packages[@]}"

@@ -2,9 +2,11 @@
 
 #include <QKeyEvent>
 
+#include "fixed_size.h"
 #include "screen_area.h"
 #include "window_font.h"
 #include "qt_words.h"
+#include "window_system.h"
 
 TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent) {
   setFont(WindowFont());
@@ -14,14 +16,16 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent) {
   // A fixed dialog frame with a close box only.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
+  KeepFixedSize(*this);
   // Left open, it must not keep the program running once the main window closes.
   setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 void TAboutBox::ShowBeside(const QWidget& owner) {
   // Placed the first time: beside the main window where the screen has room,
-  // else centred; later it opens where it was left.
-  if (!placed_) {
+  // else centred; later it opens where it was left. Where the desktop places
+  // windows itself, it places this one as a window of the main window's.
+  if (!placed_ && PositionsAreReal()) {
     placed_ = true;
     const TScreenArea area = WorkArea(owner);
     const QSize frame = FrameSize(*this);

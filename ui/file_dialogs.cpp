@@ -9,6 +9,7 @@
 #include "file_filter.h"
 #include "modal_dialogs.h"
 #include "screen_place.h"
+#include "window_system.h"
 
 namespace {
 
@@ -33,7 +34,9 @@ QString Suffix(QString defaultExt) {
   return defaultExt;
 }
 
+// Where the desktop places windows itself, it places the dialog over its owner.
 void PlaceOnScreen(QFileDialog& dialog, QWidget* owner) {
+  if (!PositionsAreReal()) return;
   QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   dialog.adjustSize();

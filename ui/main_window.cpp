@@ -18,11 +18,13 @@
 #include "main_caption.h"
 #include "application.h"
 #include "drop_target.h"
+#include "fixed_size.h"
 #include "modal_dialogs.h"
 #include "screen_area.h"
 #include "window_font.h"
 #include "qt_words.h"
 #include "readable_ink.h"
+#include "window_system.h"
 #include "window_thread.h"
 
 TForm1::TForm1(QWidget* parent)
@@ -49,6 +51,7 @@ TForm1::TForm1(QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+  KeepFixedSize(*this);
   setWindowIcon(AppIcon());
   // Each entry carries its target: the window hands back the value.
   for (const linkpage::TTargetRow& row : linkpage::kTargets) {
@@ -79,8 +82,10 @@ TForm1::TForm1(QWidget* parent)
 }
 
 // The form's place where the screen has room for the whole window, else as
-// near it as the work area allows.
+// near it as the work area allows; where the desktop places windows itself,
+// its place.
 void TForm1::PlaceOnScreen() {
+  if (!PositionsAreReal()) return;
   const QSize frame = FrameSize(*this);
   const TScreenPoint place = KeepInArea(WorkArea(*this), kMainPlace, frame.width(), frame.height());
   move(place.left, place.top);

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "fixed_size.h"
+
 namespace {
 
 TFileDialogRunner& FileDialogRunner() {
@@ -21,6 +23,13 @@ TMessageBoxRunner& MessageBoxRunner() {
 TDialogRunner& DialogRunner() {
   static TDialogRunner runner;
   return runner;
+}
+
+// A box has its one size; it offers no maximise and stays its size when the
+// desktop maximises it anyway.
+void KeepMessageBoxSize(QMessageBox& box) {
+  box.setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  KeepFixedSize(box);
 }
 
 }  // namespace
@@ -46,14 +55,19 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog) {
 }
 
 void RunMessageBox(QMessageBox& box) {
+  KeepMessageBoxSize(box);
   if (const TMessageBoxRunner& runner = MessageBoxRunner()) {
     runner(box);
   } else {
-    box.exec();
+    // Shown afresh at its size, it was not answered: its loop runs again.
+    do {
+      box.exec();
+    } while (TakeShownAfresh(box) && box.isVisible());
   }
 }
 
 void ShowNoticeBox(QMessageBox& box) {
+  KeepMessageBoxSize(box);
   if (const TMessageBoxRunner& runner = MessageBoxRunner()) {
     runner(box);
     box.close();

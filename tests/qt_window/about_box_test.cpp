@@ -12,6 +12,7 @@
 
 #include "About.h"
 #include "main_window.h"
+#include "window_system.h"
 #include "window_test_support.h"
 
 namespace {
@@ -125,10 +126,18 @@ TEST_F(AboutBox, StaysAboveTheMainWindowWithNothingSelected) {
   EXPECT_FALSE(memo_->textCursor().hasSelection());
 }
 
-// Beside the main window, not over its fields, and on the screen.
+// Beside the main window, not over its fields, and on the screen. Where the
+// desktop places windows itself (Wayland), it places the instructions as a
+// window of the main window's, and the program reckons no place of its own.
 TEST_F(AboutBox, BesideTheMainWindowTheFirstTimeThenWhereItWasLeft) {
   form_.show();
   PressInstructions();
+  if (!PositionsAreReal()) {
+    ASSERT_TRUE(box_->windowHandle() != nullptr && form_.windowHandle() != nullptr);
+    EXPECT_EQ(box_->windowHandle()->transientParent(), form_.windowHandle());
+    EXPECT_FALSE(box_->testAttribute(Qt::WA_Moved)) << "a place reckoned from made-up positions";
+    return;
+  }
   EXPECT_FALSE(box_->frameGeometry().intersects(form_.frameGeometry()))
       << "the instructions cover the main window";
   EXPECT_TRUE(QApplication::primaryScreen()->availableGeometry().contains(box_->frameGeometry()));

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "window_system.h"
 #include "file_dialogs.h"
 #include "main_window.h"
 #include "main_window_commands.h"
@@ -90,6 +91,12 @@ TEST_F(ChoosingFiles, HowTheDialogsAreSetUp) {
     EXPECT_EQ(dialog.fileMode, QFileDialog::AnyFile);
     EXPECT_TRUE(dialog.sizeGrip);
     EXPECT_EQ(dialog.modality, Qt::ApplicationModal);
+    EXPECT_EQ(dialog.parent, &form_) << "a dialog of the main window";
+    if (!PositionsAreReal()) {
+      // The desktop places it over the window it belongs to.
+      EXPECT_FALSE(dialog.moved) << "a place reckoned from made-up positions";
+      continue;
+    }
     // Centred across, one third of the way down.
     const QRect& area = dialog.screenArea;
     const QRect& place = dialog.geometry;

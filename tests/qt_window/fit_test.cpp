@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "window_system.h"
 #include "About.h"
 #include "font_dialog.h"
 #include "main_form_description.h"
@@ -90,15 +91,21 @@ TEST(Fit, TheWindowsOpenOnTheScreen) {
     const testsupport::TLanguageInUse speaking(language);
     TForm1 form;
     form.show();
-    EXPECT_TRUE(area.contains(form.frameGeometry())) << "the main window is off the screen";
-    if (area.width() >= 352 + 8 + 2 * 391 + 16) {
+    // Where the desktop places windows itself, positions are made up: the
+    // windows fit the screen.
+    const auto onTheScreen = [&area](const QWidget& window) {
+      if (PositionsAreReal()) return area.contains(window.frameGeometry());
+      return window.frameGeometry().width() <= area.width() && window.frameGeometry().height() <= area.height();
+    };
+    EXPECT_TRUE(onTheScreen(form)) << "the main window is off the screen";
+    if (PositionsAreReal() && area.width() >= 352 + 8 + 2 * 391 + 16) {
       EXPECT_EQ(form.pos(), QPoint(336, 187)) << "its place, where the screen has room";
     }
     form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     auto* about = form.findChild<TAboutBox*>();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
-    EXPECT_TRUE(area.contains(about->frameGeometry())) << "the instructions are off the screen";
+    EXPECT_TRUE(onTheScreen(*about)) << "the instructions are off the screen";
     about->close();
   }
 }

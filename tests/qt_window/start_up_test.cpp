@@ -16,6 +16,7 @@
 #include <string_view>
 #include <utility>
 
+#include "window_system.h"
 #include "link_page_settings.h"
 #include "main_form_description.h"
 #include "main_window.h"
@@ -93,7 +94,11 @@ TEST(StartUp, WindowFrame) {
   form.show();
   EXPECT_EQ(form.objectName(), "Form1");
   EXPECT_EQ(form.windowTitle(), FromView(testsupport::kMainCaption));
-  EXPECT_EQ(form.pos(), QPoint(336, 187));
+  if (PositionsAreReal()) {
+    EXPECT_EQ(form.pos(), QPoint(336, 187));
+  } else {
+    EXPECT_FALSE(form.testAttribute(Qt::WA_Moved)) << "placed where the desktop places windows itself";
+  }
   EXPECT_EQ(form.size(), QSize(testsupport::kMainWidth, testsupport::kMainHeight));
   EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the frame cannot resize the window";
   const Qt::WindowFlags flags = form.windowFlags();

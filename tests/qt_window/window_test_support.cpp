@@ -31,7 +31,8 @@ TScriptedDialogs::TScriptedDialogs() {
                            dialog.isSizeGripEnabled(), dialog.windowModality(),
                            dialog.directory().absolutePath(),
                            nameBox != nullptr ? nameBox->text() : QString(), dialog.geometry(),
-                           dialog.screen()->availableGeometry()});
+                           dialog.screen()->availableGeometry(), dialog.testAttribute(Qt::WA_Moved),
+                           dialog.parentWidget()});
     if (answers_.empty()) {
       ADD_FAILURE() << "file dialog \"" << dialog.windowTitle().toStdString()
                     << "\" was run with no answer scripted";

@@ -39,6 +39,8 @@ struct TAskedFileDialog {
   QString offeredName;  // the text in the dialog's name box
   QRect geometry;
   QRect screenArea;
+  bool moved;  // placed by the program
+  QWidget* parent;
 };
 
 struct TShownMessage {

@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# The compositor's own maximise (weston's Super+Shift+M), pressed on the real
+# program as a Wayland client of weston, which runs in a window of a virtual
+# X display to take the keys xdotool presses. The main window, the
+# instructions and a warning box are each maximised and must come back at
+# their size with the program running, and "开工" must still write the page
+# and hand it to a stand-in xdg-open. All by keyboard.
+# Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
+# Usage: compositor_maximise_test.sh QUORRIN LINKPAGE [--xwayland]
+#   --xwayland  weston runs Xwayland too, DISPLAY is set and no platform is
+#               chosen, as on a desktop with both.
+set -euo pipefail
+[ $# -ge 2 ] || { echo "usage: $0 QUORRIN LINKPAGE [--xwayland]" >&2; exit 2; }
+quorrin=$(realpath "$1")
+linkpage=$(realpath "$2")
+xwayland=${3:-}
+for tool in xvfb-run xdotool weston; do
+  command -v "$tool" >/dev/null || { echo "skipped: needs $tool (scripts/setup.sh test installs it)"; exit 77; }
+done
+if ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null; then
+  echo "skipped: needs Qt's Wayland platform, qt6-wayland (scripts/setup.sh test installs it)"
+  exit 77
+fi
+if [ -n "$xwayland" ] && ! command -v Xwayland >/dev/null; then
+  echo "skipped: needs Xwayland, xwayland (scripts/setup.sh test installs it)"
+  exit 77
+fi
+if [ -z "${QUORRIN_COMPOSITOR_DISPLAY:-}" ]; then
+  QUORRIN_COMPOSITOR_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+fail() { echo "compositor_maximise_test: $*" >&2; exit 1; }
+top=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/support/x_desktop.sh
+. "$top/tests/support/x_desktop.sh"
+# shellcheck source=tests/support/main_window.sh
+. "$top/tests/support/main_window.sh"
+# shellcheck source=tests/support/recording_opener.sh
+. "$top/tests/support/recording_opener.sh"
+# shellcheck source=tests/support/stop_program.sh
+. "$top/tests/support/stop_program.sh"
+export LC_ALL=C.UTF-8
+
+work=$(mktemp -d /tmp/quorrin-compositor.XXXXXX)
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
+weston_pid= pid=
+trap 'stop_program "$pid"; stop_program "$weston_pid"; rm -rf "$work"' EXIT
+
+socket=wayland-quorrin
+options=(--backend=x11-backend.so --use-pixman "--socket=$socket" --idle-time=0 --width=1000 --height=700)
+[ -n "$xwayland" ] && options+=(--xwayland)
+XDG_RUNTIME_DIR=$runtime weston "${options[@]}" >"$work/weston.log" 2>&1 &
+weston_pid=$!
+weston_is_up() {
+  [ -S "$runtime/$socket" ] || return 1
+  [ -z "$xwayland" ] || grep -q "xserver listening on display" "$work/weston.log"
+}
+wait_for 20 weston_is_up || fail "weston did not start: $(cat "$work/weston.log")"
+# weston's own window on the virtual display takes the keys.
+weston_window() {
+  local window
+  for window in $(xdotool search --name '' 2>/dev/null); do
+    case "$(xdotool getwindowname "$window" 2>/dev/null)" in *Compositor*) echo "$window"; return 0 ;; esac
+  done
+  return 1
+}
+wait_for 20 weston_window >/dev/null || fail "weston's window did not appear"
+screen=$(weston_window)
+xdotool windowfocus "$screen"
+xdotool mousemove --window "$screen" 5 690
+
+make_recording_opener "$work"
+list="$work/地址.txt"
+printf '%s\n' 'http://www.example.com/' 'mailto:someone@example.com' > "$list"
+environment=(XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_IM_MODULE=none
+  PATH="$work/bin:$PATH" XDG_CONFIG_HOME="$work/config" LANG=zh_CN.UTF-8 WAYLAND_DEBUG=1)
+if [ -n "$xwayland" ]; then
+  environment+=(DISPLAY="$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n 1)")
+  unset QT_QPA_PLATFORM
+else
+  environment+=(QT_QPA_PLATFORM=wayland)
+fi
+# The program's side of the protocol, as WAYLAND_DEBUG writes it, tells which
+# windows it has: one xdg_toplevel for each window shown.
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${environment[@]}" "$quorrin" "$list" </dev/null >/dev/null 2>"$work/protocol.log" &
+pid=$!
+
+running() { kill -0 "$pid" 2>/dev/null; }
+toplevels() { grep -c -- '-> xdg_surface@[0-9]*\.get_toplevel' "$work/protocol.log" || true; }
+titled() { grep -qF -- ".set_title(\"$1\")" "$work/protocol.log"; }
+keys() { xdotool key --delay 80 "$@"; }
+# The protocol log's length now, and a wait until, after that, the
+# keyboard has entered one of the program's windows and stayed there.
+mark() { wc -l <"$work/protocol.log"; }
+focused_since() {
+  tail -n +"$((focus_mark + 1))" "$work/protocol.log" | grep -q 'wl_keyboard@[0-9]*\.enter(' \
+    && grep 'wl_keyboard@[0-9]*\.\(enter\|leave\)(' "$work/protocol.log" | tail -n 1 | grep -q '\.enter('
+}
+wait_focused() {
+  focus_mark=$1
+  wait_for 30 focused_since || fail "$2: no window of the program took the keyboard within 30 s"
+}
+type_over() {
+  keys ctrl+a
+  xdotool type --delay 40 "$1"
+}
+# Waits for the window titled TITLE, the COUNT-th toplevel, to be shown.
+wait_shown() {
+  wanted_title=$1 wanted_count=$2
+  shown() { titled "$wanted_title" && [ "$(toplevels)" -ge "$wanted_count" ]; }
+  wait_for 30 shown || fail "no window \"$1\" within 30 s"
+  # Mapped and drawn: the compositor has answered with its first frame.
+  sleep 0.5
+}
+# Presses the compositor's maximise on the focused window, named WHAT: the
+# window is shown afresh (a new toplevel) and the program keeps running
+# after drawing it.
+maximise() {
+  toplevels_before=$(toplevels)
+  local before
+  before=$(mark)
+  keys super+shift+m
+  afresh() { [ "$(toplevels)" -gt "$toplevels_before" ] || ! running; }
+  wait_for 30 afresh || fail "$1: Super+Shift+M changed nothing within 30 s"
+  # The compositor gives the keyboard to a window once it is drawn.
+  running && wait_focused "$before" "$1"
+  running || fail "$1: the program ended after the compositor's maximise: $(grep -i error "$work/protocol.log" | tail -n 3)"
+  ! grep -q "does not match the configured" "$work/protocol.log" || fail "$1: the compositor refused the window's size"
+  echo "$1: survived the compositor's maximise"
+}
+
+wait_shown "$main_caption" 1
+wait_focused 0 "the main window"
+# 1. The instructions: Tab to 说明 and Space; maximised; Escape puts them away.
+keys Tab Tab Tab Tab
+before=$(mark)
+keys space
+wait_shown "说明" 2
+wait_focused "$before" "the instructions"
+maximise "the instructions"
+before=$(mark)
+keys Escape
+wait_focused "$before" "the main window, the instructions put away"
+# 2. The main window, its focus on 说明.
+maximise "the main window"
+# 3. A warning: an output in no folder, 开工 pressed, the box maximised and answered.
+keys shift+Tab shift+Tab shift+Tab  # 标题, 窗口打开参数, 输出文件
+type_over "$work/no such folder/x.html"
+n=$(toplevels)
+keys Tab Tab Tab Tab Tab Tab  # to 开工
+before=$(mark)
+keys Return
+# Message boxes are captioned with the program's file name.
+wait_shown "$(basename "$quorrin")" $((n + 1))
+wait_focused "$before" "the warning box"
+maximise "a warning box"
+before=$(mark)
+keys Return
+wait_focused "$before" "the main window, the warning answered"
+running || fail "the program ended with the warning box"
+# 4. The page still written by 开工, with everything typed kept.
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab  # back to 输出文件
+page="$work/page.html"
+type_over "$page"
+keys Tab Tab Tab Tab Tab Tab Return
+opened() { [ -f "$work/opened" ]; }
+wait_for 30 opened || fail "开工 after the maximises handed nothing to xdg-open within 30 s"
+[ "$(path_of_file_url "$(cat "$work/opened")")" = "$page" ] || fail "xdg-open got $(cat "$work/opened"), expected $page"
+"$linkpage" -o "$work/expected.html" "$list"
+cmp "$work/expected.html" "$page" || fail "the page differs from linkpage's for the list"
+echo "开工 wrote and opened the page after every maximise."
