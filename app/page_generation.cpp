@@ -11,6 +11,7 @@
 #include "native_file.h"
 #include "page_writer.h"
 #include "source_reader.h"
+#include "words.h"
 
 struct TPageGeneration::TWork {
   std::atomic<bool> cancelled{false};
@@ -132,7 +133,9 @@ void TPageGeneration::Finished() {
   window_.SetWaitCursor(false);
   const linkpage::TWriteOutcome& outcome = work->outcome;
   if (outcome.status == linkpage::TWriteOutcome::wsCancelled) {
-    // The user knows: the older page is as it was, and nothing opens.
+    // Said where a screen reader speaks it, without stopping the user: the
+    // cancel may have been a key meant for something else.
+    window_.ShowNotice(std::string(Word(TWord::kWriteCancelled)));
   } else if (!outcome.Written()) {
     // Opening whatever page is there would show an old one as the result.
     window_.ShowWarning(WriteFailureText(outcome));

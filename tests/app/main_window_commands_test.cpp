@@ -205,7 +205,8 @@ TEST(PageGeneration, ALongWriteShowsProgressIgnoresASecondPressAndCancelsKeeping
   generation.Cancel();
   window.SetGate(true);
   ASSERT_TRUE(window.RunEventsUntil([&] { return !generation.Running(); }));
-  EXPECT_EQ(window.events, (Events{"wait", "wait over"})) << "one write, nothing opened, nothing to warn of";
+  EXPECT_EQ(window.events, (Events{"wait", "wait over", "notice: 已取消：旧网页保持原样"}))
+      << "one write, nothing opened, nothing to warn of; the cancel told without stopping the user";
   ASSERT_GE(window.progress.size(), 3U);
   EXPECT_EQ(window.progress.back(), -1) << "the progress dialog is taken away";
   EXPECT_EQ(ReadBytes(dir / "page.html"), "the older page");

@@ -22,9 +22,11 @@
 #include "main_form.h"
 #include "main_form_description.h"
 #include "option_words.h"
+#include "page_writer.h"
 #include "control_ids.h"
 #include "resource.h"
 #include "shell_open.h"
+#include "source_reader.h"
 #include "startup_scenarios.h"
 #include "system_dialogs.h"
 #include "test_files.h"
@@ -391,6 +393,9 @@ TEST_F(WindowsWindow, ALongWriteKeepsTheWindowAnsweringAndCancelsKeepingTheOlder
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "nothing left beside it";
   EXPECT_TRUE(opened.empty()) << "nothing opened";
   EXPECT_TRUE(messages.empty()) << "nothing to warn of";
+  // Told in the notice that does not stop the user, the system's message
+  // box that a screen reader reads as it appears.
+  EXPECT_EQ(notices, std::vector<std::string>{"winui_tests: 已取消：旧网页保持原样"});
 }
 
 TEST_F(WindowsWindow, ADoubleClickOnStartWritesAndOpensThePageOnce) {
@@ -983,6 +988,7 @@ class KeyboardWindowsWindow : public WindowsWindow {
     ::SendMessageW(form_->Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(id)), TRUE);
     ASSERT_EQ(::GetFocus(), Control(id));
   }
+  // A key pressed and let go on whatever has the focus.
   void Key(UINT code) {
     for (const UINT message : {WM_KEYDOWN, WM_KEYUP}) {
       MSG key{::GetFocus(), message, code, message == WM_KEYDOWN ? 1 : 0xC0000001, 0, {}};
@@ -1020,6 +1026,50 @@ TEST_F(KeyboardWindowsWindow, TheFocusedLabelIsFramed) {
     Focus(Button4);
     EXPECT_EQ(picture(id), plain) << "the frame stays on control " << id;
   }
+}
+
+// Space and Enter once more, as a keyboard or screen-reader user presses
+// 开工 again: on the button before the progress shows, then on whatever the
+// progress box gives the focus to. The page is written and opened once.
+TEST_F(KeyboardWindowsWindow, StartsKeysDuringALongWriteCancelNothing) {
+  TempDir dir;
+  std::string list;
+  for (int i = 0; list.size() < 1500000; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
+  WriteBytes(dir / "list.txt", list);
+  WriteBytes(dir / "page.html", "the older page");
+  Type(OpenEdit, (dir / "list.txt").string());
+  Type(SaveEdit, (dir / "page.html").string());
+  ::SetForegroundWindow(form_->Handle());
+  Focus(Button4);
+
+  testsupport::THeldWriter writer;
+  Key(VK_SPACE);
+  ASSERT_TRUE(writer.Held()) << "the writer never reached its first block";
+  Key(VK_SPACE);
+  Key(VK_RETURN);
+  const HWND progress = form_->ProgressHandle();
+  ASSERT_TRUE(PumpUntil([progress] { return ::IsWindowVisible(progress) != FALSE; }));
+  // In front, as for the user who just pressed 开工, however often another
+  // program's window (another test's) takes the desktop's focus meanwhile:
+  // activated again, the box gives the focus back where it put it.
+  ASSERT_TRUE(PumpUntil([progress] {
+    if (::GetFocus() == nullptr) ::SetForegroundWindow(progress);
+    return ::GetFocus() != nullptr;
+  }));
+  EXPECT_EQ(::GetFocus(), ::GetDlgItem(progress, ProgressBar)) << "the focus is on the bar, not on 取消";
+  for (const UINT key : {VK_SPACE, VK_RETURN, VK_SPACE, VK_RETURN}) Key(key);
+  EXPECT_TRUE(::IsWindowVisible(progress));
+  writer.Release();
+  ASSERT_TRUE(PumpUntil([this] { return !form_->Writing(); }));
+
+  EXPECT_EQ(opened, std::vector<std::string>{(dir / "page.html").string()}) << "opened once";
+  linkpage::TSourceLineReader reader;
+  reader.Open((dir / "list.txt").string());
+  ASSERT_TRUE(linkpage::WriteLinkPage(reader, (dir / "expected.html").string(), {}).Written());
+  EXPECT_EQ(testsupport::FirstDifference(ReadBytes(dir / "expected.html"), ReadBytes(dir / "page.html")), "")
+      << "the whole page is written";
+  EXPECT_TRUE(notices.empty()) << "nothing cancelled";
+  EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(KeyboardWindowsWindow, EnterPressesTheFocusedButton) {
