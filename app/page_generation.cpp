@@ -11,6 +11,7 @@
 #include "native_file.h"
 #include "page_writer.h"
 #include "source_reader.h"
+#include "source_rule.h"
 #include "words.h"
 
 struct TPageGeneration::TWork {
@@ -86,7 +87,8 @@ void TPageGeneration::Press() {
 
   // An empty name, a missing file and a folder alike: ask for the source,
   // and let the user press the button again.
-  const std::string source = window_.SourceText();
+  const std::string source = TypedName(window_.SourceText());
+  if (source != window_.SourceText()) window_.SetSourceText(source);
   if (!linkpage::TNativeFile::IsFileName(source)) {
     window_.ClickButton2();
     return;
@@ -94,10 +96,12 @@ void TPageGeneration::Press() {
   auto reader = std::make_unique<linkpage::TSourceLineReader>();
   reader->Open(source);
 
-  if (window_.OutputText().empty()) window_.ClickButton3();
-  const std::string output = window_.OutputText();
+  if (TypedName(window_.OutputText()).empty()) window_.ClickButton3();
+  const std::string output = OutputBesideSource(source, TypedName(window_.OutputText()));
   // The output dialog was cancelled: there is nothing to write or show.
   if (output.empty()) return;
+  // The field shows the page that is written.
+  if (output != window_.OutputText()) window_.SetOutputText(output);
 
   lastWrite_ = now;
   work_ = std::make_shared<TWork>();

@@ -232,6 +232,11 @@ class TQtDriver final : public testsupport::TWindowDriver {
     for (const std::string& name : names) given.append(QString::fromStdString(name));
     form_.TakeStartupSources(given);
   }
+  void Drop(const std::vector<std::string>& names) override {
+    QStringList dropped;
+    for (const std::string& name : names) dropped.append(QString::fromStdString(name));
+    EXPECT_TRUE(DropFiles(&form_, dropped));
+  }
   void AnswerFileDialog(std::optional<std::string> name) override {
     dialogs_.Answer(name ? std::optional(QString::fromStdString(*name)) : std::nullopt);
   }

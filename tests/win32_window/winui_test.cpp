@@ -80,6 +80,23 @@ TPicture PictureOf(HWND control) {
   return picture;
 }
 
+// Files dropped as the shell drops them: a DROPFILES block of wide names.
+HDROP ShellDrop(const std::vector<std::wstring>& names) {
+  std::size_t characters = 1;
+  for (const std::wstring& name : names) characters += name.size() + 1;
+  const HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + characters * sizeof(wchar_t));
+  auto* files = static_cast<DROPFILES*>(::GlobalLock(memory));
+  files->pFiles = sizeof(DROPFILES);
+  files->fWide = TRUE;
+  auto* at = reinterpret_cast<wchar_t*>(files + 1);
+  for (const std::wstring& name : names) {
+    name.copy(at, name.size());
+    at += name.size() + 1;
+  }
+  ::GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
 class WindowsWindow : public testing::Test {
  protected:
   void SetUp() override {
@@ -330,6 +347,12 @@ TEST_F(WindowsWindow, TheSharedGenerateScenarios) {
     std::string OutputText() override { return test_.Text(SaveEdit); }
     void PressGenerate() override { test_.Generate(); }
     void StartWith(const std::vector<std::string>& names) override { AcceptStartupSources(*test_.form_, names); }
+    void Drop(const std::vector<std::string>& names) override {
+      std::vector<std::wstring> files;
+      files.reserve(names.size());
+      for (const std::string& name : names) files.push_back(WideFromUtf8(name));
+      ::SendMessageW(test_.form_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(ShellDrop(files)), 0);
+    }
     // One dialog at most runs in a scenario.
     void AnswerFileDialog(std::optional<std::string> name) override { test_.openAnswer = test_.saveAnswer = name; }
     void AnswerOpens(std::error_code refusal) override { test_.openRefusal = refusal; }
@@ -485,29 +508,19 @@ TEST_F(WindowsWindow, WithoutASourceTheSourceDialogAndTheSourceRule) {
   EXPECT_TRUE(opened.empty());
   EXPECT_FALSE(std::filesystem::exists(dir / "typed.html"));
 
-  openAnswer = "C:\\web\\notes.Txt";
+  openAnswer = "C:\\web\\links.list";
   Click(Button2);
-  EXPECT_EQ(Text(OpenEdit), "C:\\web\\a.TXT") << "a .Txt name changes nothing";
+  EXPECT_EQ(Text(OpenEdit), "C:\\web\\a.TXT") << "a name of another extension changes nothing";
+  EXPECT_EQ(notices, std::vector<std::string>{"winui_tests: " + Filled(Word(TWord::kSourceRefused),
+                                                                      {"C:\\web\\links.list"})})
+      << "and is told";
+  openAnswer = "C:\\web\\链接.Txt";
+  Click(Button2);
+  EXPECT_EQ(Text(OpenEdit), "C:\\web\\链接.Txt") << "a .Txt list the dialog offered is taken";
+  EXPECT_EQ(Text(SaveEdit), "C:\\web\\链接.Txt.html");
   openAnswer.reset();
   Click(Button2);
-  EXPECT_EQ(Text(SaveEdit), "C:\\web\\a.TXT.html") << "cancelling changes nothing";
-}
-
-// Files dropped as the shell drops them: a DROPFILES block of wide names.
-HDROP Drop(const std::vector<std::wstring>& names) {
-  std::size_t characters = 1;
-  for (const std::wstring& name : names) characters += name.size() + 1;
-  const HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + characters * sizeof(wchar_t));
-  auto* files = static_cast<DROPFILES*>(::GlobalLock(memory));
-  files->pFiles = sizeof(DROPFILES);
-  files->fWide = TRUE;
-  auto* at = reinterpret_cast<wchar_t*>(files + 1);
-  for (const std::wstring& name : names) {
-    name.copy(at, name.size());
-    at += name.size() + 1;
-  }
-  ::GlobalUnlock(memory);
-  return static_cast<HDROP>(memory);
+  EXPECT_EQ(Text(SaveEdit), "C:\\web\\链接.Txt.html") << "cancelling changes nothing";
 }
 
 TEST_F(WindowsWindow, ADropTakesTheFirstFileWholeThroughTheSourceRule) {
@@ -518,15 +531,19 @@ TEST_F(WindowsWindow, ADropTakesTheFirstFileWholeThroughTheSourceRule) {
     std::wstring source;
   } cases[] = {
       {"FirstOfTwo", {L"C:\\a\\first.txt", L"C:\\a\\second.txt"}, L"C:\\a\\first.txt"},
-      {"MixedCaseIgnored", {L"C:\\a\\notes.Txt"}, L""},
+      {"MixedCaseTaken", {L"C:\\a\\notes.Txt"}, L"C:\\a\\notes.Txt"},
+      {"AnotherExtensionRefused", {L"C:\\a\\links.list"}, L""},
       {"LongNameWhole", {longName}, longName},
   };
   for (const auto& c : cases) {
     Type(OpenEdit, "");
     Type(SaveEdit, "");
-    ::SendMessageW(form_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(Drop(c.files)), 0);
+    notices.clear();
+    ::SendMessageW(form_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(ShellDrop(c.files)), 0);
     EXPECT_EQ(Text(OpenEdit), Utf8FromWide(c.source)) << c.name;
     EXPECT_EQ(Text(SaveEdit), c.source.empty() ? "" : Utf8FromWide(c.source) + ".html") << c.name;
+    // A file the rule refuses is named, with the reason.
+    EXPECT_EQ(notices.size(), c.source.empty() ? 1U : 0U) << c.name;
   }
 }
 
@@ -539,7 +556,7 @@ TEST_F(WindowsWindow, AUtf16ListDroppedGivesTheCommandLinesPage) {
   for (const auto& list : testsupport::SavedEverydayLists()) {
     if (!list.name.starts_with("Utf16")) continue;
     WriteBytes(PathFromUtf8(source), list.bytes);
-    ::SendMessageW(form_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(Drop({WideFromUtf8(source)})), 0);
+    ::SendMessageW(form_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(ShellDrop({WideFromUtf8(source)})), 0);
     ASSERT_EQ(Text(SaveEdit), source + ".html") << list.name;
     Generate();
     EXPECT_EQ(testsupport::FirstDifference(testsupport::ExpectedEverydayPage(testsupport::EverydayPages()[0], list),
