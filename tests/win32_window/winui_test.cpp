@@ -234,6 +234,9 @@ class WindowsWindow : public testing::Test {
   std::vector<UINT> messageTypes;
   UINT doubleClickWas_ = 500;
 
+  // Notices shown by the system from now on, as a user gets them.
+  void ShowNoticesAsTheSystemDoes() { SystemDialogs().notice = saved_.notice; }
+
  private:
   TSystemDialogs saved_;
 };
@@ -852,8 +855,9 @@ class AccessibleWindowsWindow : public WindowsWindow {
     LONG state = 0;
   };
   // What the control's accessible object says; nothing when there is none.
-  std::optional<TSeen> Seen(int id) {
-    IAccessible* accessible = AccessibleOf(id);
+  std::optional<TSeen> Seen(int id) { return Seen(Control(id)); }
+  std::optional<TSeen> Seen(HWND window) {
+    IAccessible* accessible = AccessibleOf(window);
     if (accessible == nullptr) return std::nullopt;
     const VARIANT self = Self();
     // One text of the object, as UTF-8; empty when it has none.
@@ -877,7 +881,7 @@ class AccessibleWindowsWindow : public WindowsWindow {
   }
   // Presses the control's default action, as a screen reader does.
   bool DoDefaultAction(int id) {
-    IAccessible* accessible = AccessibleOf(id);
+    IAccessible* accessible = AccessibleOf(Control(id));
     if (accessible == nullptr) return false;
     const bool done = SUCCEEDED(accessible->accDoDefaultAction(Self()));
     accessible->Release();
@@ -887,9 +891,9 @@ class AccessibleWindowsWindow : public WindowsWindow {
  private:
   // The control's accessible object, as a screen reader gets it; null when
   // the system gives none. The caller releases it.
-  IAccessible* AccessibleOf(int id) {
+  IAccessible* AccessibleOf(HWND window) {
     IAccessible* accessible = nullptr;
-    if (FAILED(::AccessibleObjectFromWindow(Control(id), OBJID_CLIENT, __uuidof(IAccessible),
+    if (FAILED(::AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible),
                                             reinterpret_cast<void**>(&accessible)))) {
       return nullptr;
     }
@@ -905,6 +909,40 @@ class AccessibleWindowsWindow : public WindowsWindow {
 
   bool comStarted_ = false;
 };
+
+// A cancelled write is told in the system's message box, on a thread of its
+// own, whose words a screen reader reads as it appears.
+TEST_F(AccessibleWindowsWindow, ACancelIsToldInWordsAScreenReaderReads) {
+  if (!Seen(OpenEdit)) GTEST_SKIP() << "AccessibleObjectFromWindow gives no object on this system";
+  TempDir dir;
+  std::string list;
+  for (int i = 0; list.size() < 1500000; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
+  WriteBytes(dir / "list.txt", list);
+  Type(OpenEdit, (dir / "list.txt").string());
+  Type(SaveEdit, (dir / "page.html").string());
+  ShowNoticesAsTheSystemDoes();
+  {
+    testsupport::THeldWriter writer;
+    Click(Button4);
+    ASSERT_TRUE(writer.Held()) << "the writer never reached its first block";
+    const HWND progress = form_->ProgressHandle();
+    ASSERT_TRUE(PumpUntil([progress] { return ::IsWindowVisible(progress) != FALSE; }));
+    ::SendMessageW(progress, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  }
+  ASSERT_TRUE(PumpUntil([this] { return !form_->Writing(); }));
+  HWND notice = nullptr;
+  ASSERT_TRUE(PumpUntil([&notice] {
+    notice = ::FindWindowW(L"#32770", L"winui_tests");
+    return notice != nullptr && ::IsWindowVisible(notice) != FALSE;
+  })) << "no notice shown";
+  // The message box's text is its static control of identifier 0xFFFF.
+  const std::optional<TSeen> words = Seen(::GetDlgItem(notice, 0xFFFF));
+  ::PostMessageW(notice, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(PumpUntil([notice] { return ::IsWindow(notice) == FALSE; })) << "the notice did not close";
+  ASSERT_TRUE(words.has_value());
+  EXPECT_EQ(words->name, "已取消：旧网页保持原样");
+  EXPECT_FALSE(std::filesystem::exists(dir / "page.html")) << "nothing written";
+}
 
 TEST_F(AccessibleWindowsWindow, EveryControlIsNamedAndTheLabelsCanBePressed) {
   if (!Seen(OpenEdit)) GTEST_SKIP() << "AccessibleObjectFromWindow gives no object on this system";
