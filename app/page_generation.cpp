@@ -137,8 +137,8 @@ void TPageGeneration::Finished() {
   window_.SetWaitCursor(false);
   const linkpage::TWriteOutcome& outcome = work->outcome;
   if (outcome.status == linkpage::TWriteOutcome::wsCancelled) {
-    // Said where a screen reader speaks it, without stopping the user: the
-    // cancel may have been a key meant for something else.
+    // Said without stopping the user, where a screen reader speaks it:
+    // nothing is opened, and the older page is as it was.
     window_.ShowNotice(std::string(Word(TWord::kWriteCancelled)));
   } else if (!outcome.Written()) {
     // Opening whatever page is there would show an old one as the result.
