@@ -22,7 +22,10 @@ std::string_view TargetCaption(const linkpage::TTargetRow& row) {
 }
 
 void AcceptSource(TMainWindowControls& window, const std::string& name) {
-  if (!IsSourceName(name)) return;
+  if (!IsSourceName(name)) {
+    window.ShowNotice(Filled(Word(TWord::kSourceRefused), {name}));
+    return;
+  }
   window.SetSourceText(name);
   window.SetOutputText(ProposedOutputName(window.SourceText()));
 }

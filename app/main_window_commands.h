@@ -16,7 +16,7 @@
 
 // The two file dialogs: one filter ("description|patterns", the description
 // in the language in use) and the default extension each.
-std::string SourceFilter();
+std::string SourceFilter();  // lists ".txt" in any letter case, as the source rule takes it
 inline constexpr std::string_view kSourceDefaultExt = "*.txt";
 std::string OutputFilter();
 inline constexpr std::string_view kOutputDefaultExt = "*.html";
@@ -69,7 +69,8 @@ class TMainWindowControls {
 };
 
 // A name chosen in the source dialog or dropped on the window: when the source
-// rule takes it, it goes to OpenEdit and its proposed output to SaveEdit.
+// rule takes it, it goes to OpenEdit and its proposed output to SaveEdit;
+// otherwise a notice names it and says why, and the fields stay as they were.
 void AcceptSource(TMainWindowControls& window, const std::string& name);
 
 // The names the program was started with (lists named on its command line,

@@ -11,6 +11,8 @@
 #include "native_file.h"
 #include "page_writer.h"
 #include "source_reader.h"
+#include "source_rule.h"
+#include "words.h"
 
 struct TPageGeneration::TWork {
   std::atomic<bool> cancelled{false};
@@ -85,7 +87,8 @@ void TPageGeneration::Press() {
 
   // An empty name, a missing file and a folder alike: ask for the source,
   // and let the user press the button again.
-  const std::string source = window_.SourceText();
+  const std::string source = TypedName(window_.SourceText());
+  if (source != window_.SourceText()) window_.SetSourceText(source);
   if (!linkpage::TNativeFile::IsFileName(source)) {
     window_.ClickButton2();
     return;
@@ -93,10 +96,12 @@ void TPageGeneration::Press() {
   auto reader = std::make_unique<linkpage::TSourceLineReader>();
   reader->Open(source);
 
-  if (window_.OutputText().empty()) window_.ClickButton3();
-  const std::string output = window_.OutputText();
+  if (TypedName(window_.OutputText()).empty()) window_.ClickButton3();
+  const std::string output = OutputBesideSource(source, TypedName(window_.OutputText()));
   // The output dialog was cancelled: there is nothing to write or show.
   if (output.empty()) return;
+  // The field shows the page that is written.
+  if (output != window_.OutputText()) window_.SetOutputText(output);
 
   lastWrite_ = now;
   work_ = std::make_shared<TWork>();
@@ -132,7 +137,9 @@ void TPageGeneration::Finished() {
   window_.SetWaitCursor(false);
   const linkpage::TWriteOutcome& outcome = work->outcome;
   if (outcome.status == linkpage::TWriteOutcome::wsCancelled) {
-    // The user knows: the older page is as it was, and nothing opens.
+    // Said without stopping the user, where a screen reader speaks it:
+    // nothing is opened, and the older page is as it was.
+    window_.ShowNotice(std::string(Word(TWord::kWriteCancelled)));
   } else if (!outcome.Written()) {
     // Opening whatever page is there would show an old one as the result.
     window_.ShowWarning(WriteFailureText(outcome));

@@ -9,7 +9,10 @@
 // page that could not be written is reported, naming the file and the
 // reason, and nothing is opened; a page the shell would not open is reported
 // as written but not opened. A cancelled write leaves any older page as it
-// was and says nothing. While a write runs, pressing the button again does
+// was, and a notice says so. Both names are taken as typed or pasted, without
+// the double quotes around them (TypedName); a relative output name is the
+// list's folder's (OutputBesideSource), and the output field then shows the
+// page's whole name. While a write runs, pressing the button again does
 // nothing, and so does a press within the system's double-click time of the
 // one that started a write: a double-click writes and opens the page once.
 #pragma once

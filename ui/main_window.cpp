@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStyleHints>
 #include <QTimer>
 
@@ -258,7 +260,21 @@ void TForm1::ShowProgress(int percent) {
   if (progress_ == nullptr) {
     progress_ = new QProgressDialog(this);
     progress_->setWindowTitle(QtWord(TWord::kProgressTitle));
+    // The focus goes to the bar, which a screen reader reads, and no button
+    // is the default: a second Space or Enter meant for 开工 cancels nothing.
+    // Cancelling is the button itself, Escape or closing the dialog.
+    auto* bar = new QProgressBar(progress_);
+    bar->setObjectName(QStringLiteral("ProgressBar"));
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setAccessibleName(QtWord(TWord::kProgressTitle));
+    progress_->setBar(bar);
+    // The dialog's own button, with its Escape shortcut: a button set in its
+    // place would bring a second one, and Escape would match neither.
     progress_->setCancelButtonText(QtWord(TWord::kProgressCancel));
+    for (auto* cancel : progress_->findChildren<QPushButton*>()) {
+      cancel->setAutoDefault(false);
+      cancel->setDefault(false);
+    }
     progress_->setWindowModality(Qt::WindowModal);
     // Shown and hidden here, not by the dialog's own guess of the time left.
     progress_->setAutoClose(false);
@@ -270,7 +286,11 @@ void TForm1::ShowProgress(int percent) {
     progressDelay_ = new QTimer(this);
     progressDelay_->setSingleShot(true);
     progressDelay_->setInterval(500);
-    connect(progressDelay_, &QTimer::timeout, progress_, &QWidget::show);
+    // Each time on the bar, wherever the last write left the focus.
+    connect(progressDelay_, &QTimer::timeout, progress_, [this, bar] {
+      bar->setFocus();
+      progress_->show();
+    });
   }
   if (!progress_->isVisible() && !progressDelay_->isActive()) {
     progress_->setLabelText(

@@ -42,7 +42,9 @@ void TProgressBox::DelayOver() {
   PlaceBesideOwner(handle_);
   ::EnableWindow(owner_, FALSE);
   ::ShowWindow(handle_, SW_SHOW);
-  ::SetFocus(::GetDlgItem(handle_, IDCANCEL));
+  // On the bar, which a screen reader reads, not on 取消: a second Space or
+  // Enter meant for 开工 cancels nothing.
+  ::SetFocus(::GetDlgItem(handle_, ProgressBar));
 }
 
 void TProgressBox::Hide() {
@@ -64,6 +66,10 @@ INT_PTR CALLBACK TProgressBox::DialogProc(HWND dialog, UINT message, WPARAM wPar
   auto* box = reinterpret_cast<TProgressBox*>(::GetWindowLongPtrW(dialog, DWLP_USER));  // NOLINT(performance-no-int-to-ptr)
   if (box == nullptr) return FALSE;
   switch (message) {
+    case DM_GETDEFID:
+      // No default button: Enter presses 取消 only when it has the focus.
+      ::SetWindowLongPtrW(dialog, DWLP_MSGRESULT, 0);
+      return TRUE;
     case WM_COMMAND:
       // The button, and Escape as the dialog manager reports it.
       if (LOWORD(wParam) != IDCANCEL) return FALSE;

@@ -2,6 +2,8 @@
 // the share of the list read and a button that cancels. Shown half a second
 // after a write starts, unless it has ended; while shown, the main window
 // takes no input, as under any modal dialog, and goes on drawing itself.
+// The box has no default button and takes the focus on its bar, so that
+// only a deliberate act cancels: the button, Escape or the close box.
 #pragma once
 
 #include <windows.h>

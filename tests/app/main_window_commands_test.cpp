@@ -147,6 +147,8 @@ class TStandInDriver final : public testsupport::TWindowDriver {
     EXPECT_TRUE(window_.RunEventsUntil([this] { return !generation_.Running(); })) << "the write never ended";
   }
   void StartWith(const std::vector<std::string>& names) override { AcceptStartupSources(window_, names); }
+  // As both windows take a drop: its first file.
+  void Drop(const std::vector<std::string>& names) override { AcceptSource(window_, names.at(0)); }
   void AnswerFileDialog(std::optional<std::string> name) override { answers_.push_back(std::move(name)); }
   void AnswerOpens(std::error_code refusal) override { window_.openRefusal = refusal; }
   std::vector<std::string> Events() override {
@@ -206,7 +208,8 @@ TEST(PageGeneration, ALongWriteShowsProgressIgnoresASecondPressAndCancelsKeeping
   generation.Cancel();
   window.SetGate(true);
   ASSERT_TRUE(window.RunEventsUntil([&] { return !generation.Running(); }));
-  EXPECT_EQ(window.events, (Events{"wait", "wait over"})) << "one write, nothing opened, nothing to warn of";
+  EXPECT_EQ(window.events, (Events{"wait", "wait over", "notice: 已取消：旧网页保持原样"}))
+      << "one write, nothing opened, nothing to warn of; the cancel told without stopping the user";
   ASSERT_GE(window.progress.size(), 3U);
   EXPECT_EQ(window.progress.back(), -1) << "the progress dialog is taken away";
   EXPECT_EQ(ReadBytes(dir / "page.html"), "the older page");
@@ -313,7 +316,7 @@ TEST(PageGeneration, TheControlsMakeTheSettings) {
   EXPECT_EQ(defaults.font.color, linkpage::clWindowText);
 }
 
-TEST(AcceptSource, ATextListFillsBothFieldsAnythingElseNothing) {
+TEST(AcceptSource, ATextListFillsBothFieldsAnythingElseIsToldAndChangesNothing) {
   const struct {
     const char* name;
     std::string offered;
@@ -323,8 +326,9 @@ TEST(AcceptSource, ATextListFillsBothFieldsAnythingElseNothing) {
       {"Txt", R"(C:\web\links.txt)", R"(C:\web\links.txt)", R"(C:\web\links.txt.html)"},
       {"UpperTxt", "/w/a.TXT", "/w/a.TXT", "/w/a.TXT.html"},
       {"ChineseName", "/w/连接.txt", "/w/连接.txt", "/w/连接.txt.html"},
-      {"MixedCase", "/w/notes.Txt", "typed", "typed too"},
+      {"MixedCase", "/w/notes.Txt", "/w/notes.Txt", "/w/notes.Txt.html"},
       {"NoExtension", "/w/notes", "typed", "typed too"},
+      {"AnotherExtension", "/w/links.list", "typed", "typed too"},
       {"DotInTheFolder", R"(C:\a.txt\notes)", "typed", "typed too"},
   };
   for (const auto& c : cases) {
@@ -334,6 +338,8 @@ TEST(AcceptSource, ATextListFillsBothFieldsAnythingElseNothing) {
     AcceptSource(window, c.offered);
     EXPECT_EQ(window.source, c.source) << c.name;
     EXPECT_EQ(window.output, c.output) << c.name;
+    const Events told{"notice: 没有采用“" + c.offered + "”：只有名字以 .txt 结尾的文件才作为列表。"};
+    EXPECT_EQ(window.events, c.source == "typed" ? told : Events{}) << c.name;
   }
 }
 

@@ -40,10 +40,13 @@ TEST_F(ChoosingFiles, DialogAnswers) {
     std::optional<QString> answer;
     const char* openAfter;
     const char* saveAfter;
+    bool told = false;  // a notice says why the name was not taken
   };
   const TCase cases[] = {
       {"source confirmed", "Button2", "/w/a.TXT", "/w/a.TXT", "/w/a.TXT.html"},
-      {"source .Txt refused", "Button2", "/w/notes.Txt", "typed.txt", "typed.html"},
+      {"source .Txt confirmed", "Button2", "/w/notes.Txt", "/w/notes.Txt", "/w/notes.Txt.html"},
+      {"source of another name typed in the dialog: told", "Button2", "/w/links.list", "typed.txt", "typed.html",
+       true},
       {"source cancelled", "Button2", std::nullopt, "typed.txt", "typed.html"},
       {"output confirmed, no extension added", "Button3", "/w/page", "typed.txt", "/w/page"},
       {"output cancelled", "Button3", std::nullopt, "typed.txt", "typed.html"},
@@ -60,7 +63,11 @@ TEST_F(ChoosingFiles, DialogAnswers) {
     QTest::mouseClick(form.findChild<QPushButton*>(QString::fromLatin1(c.button)), Qt::LeftButton);
     EXPECT_EQ(open->text(), QString::fromUtf8(c.openAfter));
     EXPECT_EQ(save->text(), QString::fromUtf8(c.saveAfter));
-    EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_EQ(dialogs.messages.size(), c.told ? 1U : 0U);
+    if (c.told) {
+      EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Information);
+      EXPECT_EQ(dialogs.messages[0].text, "没有采用“/w/links.list”：只有名字以 .txt 结尾的文件才作为列表。");
+    }
   }
 }
 
@@ -129,8 +136,8 @@ TEST_F(ChoosingFiles, EachDialogOffersItsLastNameAgain) {
   EXPECT_EQ(dialogs.fileDialogs[1].offeredName, "上次.txt");
 }
 
-// Drops: the first file is taken whole through the source rule, the others
-// are ignored, wherever on the window they land.
+// Drops: the first file is taken whole through the source rule (a file it
+// refuses is told), the others are ignored, wherever on the window they land.
 TEST_F(ChoosingFiles, Drops) {
   const QString longPath = QStringLiteral("/") + QString(40, u'd') + QStringLiteral("/") +
                            QStringList(8, QString(40, u'深')).join(u'/') + QStringLiteral("/list.txt");
@@ -145,14 +152,16 @@ TEST_F(ChoosingFiles, Drops) {
   const TCase cases[] = {
       {"two files: the first", "Form1", {"/w/first.txt", "/w/second.txt"}, "/w/first.txt",
        "/w/first.txt.html"},
-      {"first refused, second ignored", "Form1", {"/w/notes.Txt", "/w/b.txt"}, "typed.txt",
+      {"first refused, second ignored", "Form1", {"/w/links.list", "/w/b.txt"}, "typed.txt",
        "typed.html"},
+      {"a .Txt", "Form1", {"/w/notes.Txt"}, "/w/notes.Txt", "/w/notes.Txt.html"},
       {"a long path, whole", "Form1", {longPath}, longPath, longPath + ".html"},
       {"onto an edit field", "OpenEdit", {"/w/列表.TXT"}, "/w/列表.TXT", "/w/列表.TXT.html"},
       {"onto a button", "Button4", {"/w/a.txt"}, "/w/a.txt", "/w/a.txt.html"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
+    TScriptedDialogs notices;
     TForm1 form;
     auto* open = form.findChild<QLineEdit*>(QStringLiteral("OpenEdit"));
     auto* save = form.findChild<QLineEdit*>(QStringLiteral("SaveEdit"));
@@ -163,6 +172,7 @@ TEST_F(ChoosingFiles, Drops) {
     EXPECT_TRUE(DropFiles(target, c.names));
     EXPECT_EQ(open->text(), c.openAfter);
     EXPECT_EQ(save->text(), c.saveAfter);
+    EXPECT_EQ(notices.messages.size(), c.openAfter == "typed.txt" ? 1U : 0U) << "a refused file is told";
   }
 }
 

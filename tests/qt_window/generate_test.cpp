@@ -1,6 +1,9 @@
 // The generate command, end to end with real files and a recording opener.
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -8,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStyleHints>
@@ -41,6 +45,22 @@ class Generate : public testing::Test {
 
   QLineEdit* Edit(const char* name) { return form_.findChild<QLineEdit*>(QString::fromLatin1(name)); }
   void PressStart() { ::PressStart(form_); }
+  // The list made long enough to be written in many blocks; its name.
+  QString LongList() {
+    std::string list;
+    for (int i = 0; list.size() < 1500000; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
+    WriteFile(source_, list);
+    return source_;
+  }
+  // The progress dialog, once shown: half a second after a write starts.
+  QProgressDialog* VisibleProgress() {
+    QProgressDialog* progress = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+      progress = form_.findChild<QProgressDialog*>();
+      return progress != nullptr && progress->isVisible();
+    }, 10000);
+    return shown ? progress : nullptr;
+  }
   // The page the engine writes for the source with `settings`.
   std::string EnginePage(const linkpage::TLinkPageSettings& settings) { return ::EnginePage(source_, settings); }
 
@@ -91,46 +111,94 @@ TEST_F(Generate, AUtf16ListDroppedGivesTheCommandLinesPage) {
 }
 
 TEST_F(Generate, ALongWriteKeepsTheWindowAnsweringAndCancelsKeepingTheOlderPage) {
-  std::string list;
-  for (int i = 0; list.size() < 1500000; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
-  WriteFile(source_, list);
   const QString output = dir_.filePath(QStringLiteral("页.html"));
   WriteFile(output, "the older page");
-  Edit("OpenEdit")->setText(source_);
+  Edit("OpenEdit")->setText(LongList());
   Edit("SaveEdit")->setText(output);
   form_.show();
   auto* start = form_.findChild<QPushButton*>(QStringLiteral("Button4"));
 
+  // Each deliberate act cancels: 取消 clicked, Escape, the dialog closed.
+  const std::pair<const char*, std::function<void(QProgressDialog&)>> acts[] = {
+      {"取消 clicked", [](QProgressDialog& progress) {
+         auto* cancel = progress.findChild<QPushButton*>();
+         ASSERT_NE(cancel, nullptr);
+         EXPECT_EQ(cancel->text(), QtWord(TWord::kProgressCancel));
+         QTest::mouseClick(cancel, Qt::LeftButton);
+       }},
+      {"Escape", [](QProgressDialog& progress) { QTest::keyClick(&progress, Qt::Key_Escape); }},
+      {"the dialog closed", [](QProgressDialog& progress) { progress.close(); }},
+  };
+  for (const auto& [what, act] : acts) {
+    SCOPED_TRACE(what);
+    dialogs_.messages.clear();
+    testsupport::THeldWriter writer;
+    QTest::mouseClick(start, Qt::LeftButton);
+    ASSERT_TRUE(writer.Held()) << "the writer never reached its first block";
+    // The window answers: its event loop runs, and after half a second it
+    // shows the progress of the write.
+    QProgressDialog* progress = VisibleProgress();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(form_.Writing());
+    EXPECT_EQ(progress->windowTitle(), QtWord(TWord::kProgressTitle));
+    EXPECT_TRUE(progress->labelText().contains(output));
+    // A second 开工 does nothing while the page is written.
+    start->click();
+    EXPECT_TRUE(dialogs_.fileDialogs.empty());
+    act(*progress);
+    writer.Release();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form_.Writing(); }, 60000));
+
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_EQ(FileBytes(output), "the older page");
+    EXPECT_EQ(QDir(dir_).entryList(QDir::Files | QDir::Hidden).size(), 2) << "nothing left beside the page";
+    EXPECT_TRUE(opener_.targets.empty()) << "nothing opened";
+    // Told in a notice that does not stop the user, which a screen reader
+    // speaks as an alert as it appears.
+    ASSERT_EQ(dialogs_.messages.size(), 1U) << "nothing to warn of, the cancel told";
+    const TShownMessage& told = dialogs_.messages[0];
+    EXPECT_EQ(told.icon, QMessageBox::Information);
+    EXPECT_EQ(told.text, "已取消：旧网页保持原样");
+    EXPECT_EQ(told.role, QAccessible::AlertMessage);
+    EXPECT_EQ(told.spokenText, told.text);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+}
+
+// Space and Enter once more, as a keyboard or screen-reader user presses
+// 开工 again: on the button before the progress shows, then on whatever the
+// progress dialog gives the focus to. The page is written and opened once.
+TEST_F(Generate, StartsKeysDuringALongWriteCancelNothing) {
+  const QString output = dir_.filePath(QStringLiteral("页.html"));
+  WriteFile(output, "the older page");
+  Edit("OpenEdit")->setText(LongList());
+  Edit("SaveEdit")->setText(output);
+  form_.show();
+  auto* start = form_.findChild<QPushButton*>(QStringLiteral("Button4"));
+  start->setFocus();
+
   testsupport::THeldWriter writer;
-  QTest::mouseClick(start, Qt::LeftButton);
+  QTest::keyClick(start, Qt::Key_Space);
   ASSERT_TRUE(writer.Held()) << "the writer never reached its first block";
-  // The window answers: its event loop runs, and after half a second it
-  // shows the progress of the write.
-  QProgressDialog* progress = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    progress = form_.findChild<QProgressDialog*>();
-    return progress != nullptr && progress->isVisible();
-  }, 10000));
-  EXPECT_TRUE(form_.Writing());
-  EXPECT_EQ(progress->windowTitle(), QtWord(TWord::kProgressTitle));
-  EXPECT_TRUE(progress->labelText().contains(output));
-  // A second 开工 does nothing while the page is written.
-  start->click();
-  EXPECT_TRUE(dialogs_.fileDialogs.empty());
-  // 取消: the writer stops at its next block.
-  auto* cancel = progress->findChild<QPushButton*>();
-  ASSERT_NE(cancel, nullptr);
-  EXPECT_EQ(cancel->text(), QtWord(TWord::kProgressCancel));
-  QTest::mouseClick(cancel, Qt::LeftButton);
+  QTest::keyClick(start, Qt::Key_Space);
+  QTest::keyClick(start, Qt::Key_Return);
+  QProgressDialog* progress = VisibleProgress();
+  ASSERT_NE(progress, nullptr);
+  QWidget* focus = progress->focusWidget();
+  EXPECT_TRUE(focus != nullptr && focus->objectName() == "ProgressBar")
+      << "the focus is on what a screen reader reads, not on 取消";
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    if (focus != nullptr) QTest::keyClick(focus, key);
+    QTest::keyClick(progress, key);
+  }
+  EXPECT_TRUE(progress->isVisible());
   writer.Release();
   ASSERT_TRUE(QTest::qWaitFor([this] { return !form_.Writing(); }, 60000));
 
-  EXPECT_FALSE(progress->isVisible());
-  EXPECT_EQ(FileBytes(output), "the older page");
-  EXPECT_EQ(QDir(dir_).entryList(QDir::Files | QDir::Hidden).size(), 2) << "nothing left beside the page";
-  EXPECT_TRUE(opener_.targets.empty()) << "nothing opened";
-  EXPECT_TRUE(dialogs_.messages.empty()) << "nothing to warn of";
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(opener_.targets, std::vector<std::string>{QFile::encodeName(output).toStdString()}) << "opened once";
+  EXPECT_EQ(testsupport::FirstDifference(EnginePage(linkpage::TLinkPageSettings{}), FileBytes(output)), "");
+  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_TRUE(dialogs_.fileDialogs.empty());
 }
 
 TEST_F(Generate, ADoubleClickWritesAndOpensThePageOnce) {
@@ -163,6 +231,11 @@ class TQtDriver final : public testsupport::TWindowDriver {
     QStringList given;
     for (const std::string& name : names) given.append(QString::fromStdString(name));
     form_.TakeStartupSources(given);
+  }
+  void Drop(const std::vector<std::string>& names) override {
+    QStringList dropped;
+    for (const std::string& name : names) dropped.append(QString::fromStdString(name));
+    EXPECT_TRUE(DropFiles(&form_, dropped));
   }
   void AnswerFileDialog(std::optional<std::string> name) override {
     dialogs_.Answer(name ? std::optional(QString::fromStdString(*name)) : std::nullopt);

@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -45,7 +46,12 @@ TScriptedDialogs::TScriptedDialogs() {
     return name;
   });
   previousMessageRunner_ = SetMessageBoxRunner([this](QMessageBox& box) {
-    messages.push_back({box.icon(), box.windowTitle(), box.text(), box.standardButtons()});
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&box);
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QAccessibleInterface* spokenLabel = label != nullptr ? QAccessible::queryAccessibleInterface(label) : nullptr;
+    messages.push_back({box.icon(), box.windowTitle(), box.text(), box.standardButtons(),
+                        spoken != nullptr ? spoken->role() : QAccessible::NoRole,
+                        spokenLabel != nullptr ? spokenLabel->text(QAccessible::Name) : QString()});
   });
   previousDialogRunner_ = SetDialogRunner([this](QDialog& dialog) {
     dialogTitles.push_back(dialog.windowTitle());

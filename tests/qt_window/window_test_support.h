@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
@@ -48,6 +49,9 @@ struct TShownMessage {
   QString title;
   QString text;
   QMessageBox::StandardButtons buttons;
+  // As assistive technology is told it: the box's role, and its text's name.
+  QAccessible::Role role;
+  QString spokenText;
 };
 
 // A person at one of our own dialogs (font, colour): does what a user would

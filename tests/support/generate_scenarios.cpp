@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <tuple>
+#include <utility>
 
 #include "languages.h"
 #include "native_file.h"
@@ -32,6 +33,8 @@ struct TScenario {
   // it stands at the end) put in; "WARNING" for the row's warning, a
   // sentence of the catalogue naming a file and the reason in words.
   Events events;
+  // The source and output fields afterwards, where the row says.
+  std::optional<std::pair<std::string, std::string>> fieldsAfter = std::nullopt;
 };
 
 std::string Replaced(std::string text, const std::string& list, const std::string& dir, const std::string& page) {
@@ -80,6 +83,15 @@ void RunScenarios(const TWindowMaker& makeWindow) {
         {"source dialog"}}, none},
       {{"a folder as source: the same", "DIR", "DIR" + sep + "x.html", {std::nullopt}, {}, {"source dialog"}}, none},
       {{"a source picked then is not written yet", "", "DIR" + sep + "x.html", {"LIST"}, {}, {"source dialog"}}, none},
+      {{"a .Txt list from the dialog is taken", "", "DIR" + sep + "x.html", {"DIR" + sep + "链接.Txt"}, {},
+        {"source dialog"}, std::pair{"DIR" + sep + "链接.Txt", "DIR" + sep + "链接.Txt.html"}}, none},
+      {{"a relative output: in the list's folder", "LIST", "页 2.html", {}, {}, {"open DIR" + sep + "页 2.html"},
+        std::pair{"LIST", "DIR" + sep + "页 2.html"}}, none},
+      {{"quoted names, as Explorer copies them: taken without the quotes", "\"LIST\"",
+        " \"DIR" + sep + "页 3.html\"", {}, {}, {"open DIR" + sep + "页 3.html"},
+        std::pair{"LIST", "DIR" + sep + "页 3.html"}}, none},
+      {{"a quoted relative output: in the list's folder", "LIST", "\"页 4.html\"", {}, {},
+        {"open DIR" + sep + "页 4.html"}}, none},
       {{"no output: the dialog's name", "LIST", "", {"DIR" + sep + "chosen"}, {}, {"output dialog", "open PAGE"}},
        none},
       {{"no output, the dialog cancelled: nothing", "LIST", "", {std::nullopt}, {}, {"output dialog"}}, none},
@@ -123,9 +135,13 @@ void RunScenarios(const TWindowMaker& makeWindow) {
                                             : Replaced(event, list, dir, page));
     }
     EXPECT_EQ(window->Events(), expected);
+    if (s.fieldsAfter) {
+      EXPECT_EQ(window->SourceText(), Replaced(s.fieldsAfter->first, list, dir, page));
+      EXPECT_EQ(page, Replaced(s.fieldsAfter->second, list, dir, page));
+    }
     EXPECT_EQ(ReadBytes(PathFromUtf8(list)), "a\nb\n") << "the list is never changed";
     // Every page opened is the default page of the list, written whole.
-    if (std::ranges::find(s.events, "open PAGE") != s.events.end()) {
+    if (std::ranges::any_of(s.events, [](const std::string& event) { return event.starts_with("open "); })) {
       EXPECT_EQ(FirstDifference(DefaultPage(), ReadBytes(PathFromUtf8(page))), "");
     } else if (page != dir && page != list && !page.empty()) {
       EXPECT_FALSE(std::filesystem::exists(PathFromUtf8(page))) << page;

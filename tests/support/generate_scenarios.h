@@ -25,6 +25,9 @@ class TWindowDriver {
   virtual void PressGenerate() = 0;
   // The names the program is started with, as its main() hands them on.
   virtual void StartWith(const std::vector<std::string>& names) = 0;
+  // Files dropped on the window together, in this order, as the desktop
+  // drops them.
+  virtual void Drop(const std::vector<std::string>& names) = 0;
   // What the next file dialog answers: a name, or nothing for cancelled.
   virtual void AnswerFileDialog(std::optional<std::string> name) = 0;
   // What the desktop answers when asked to open something.

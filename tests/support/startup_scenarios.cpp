@@ -24,6 +24,20 @@ struct TStartupScenario {
   int left;
 };
 
+// The files every scenario's folder holds.
+std::filesystem::path MakeFolder(const TempDir& root) {
+  std::filesystem::path folder = root.path() / PathFromUtf8("链接 甲");
+  std::filesystem::create_directory(folder);
+  WriteBytes(folder / PathFromUtf8("列表.txt"), "a\n");
+  WriteBytes(folder / "a.txt", "a\n");
+  WriteBytes(folder / "b.txt", "b\r\n");
+  WriteBytes(folder / "c.txt", "c\n");
+  WriteBytes(folder / PathFromUtf8("链接.Txt"), "http://例子.example/\n");
+  WriteBytes(folder / "links.list", "http://a/\nhttp://b/\n");
+  WriteBytes(folder / "picture.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+  return folder;
+}
+
 void RunScenarios(const TWindowMaker& makeWindow) {
   using linkpage::TFileError;
   const std::error_code missing = std::make_error_code(std::errc::no_such_file_or_directory);
@@ -39,16 +53,8 @@ void RunScenarios(const TWindowMaker& makeWindow) {
   for (const TStartupScenario& s : scenarios) {
     SCOPED_TRACE(s.name);
     TempDir root;
-    const std::filesystem::path folder = root.path() / PathFromUtf8("链接 甲");
-    std::filesystem::create_directory(folder);
+    const std::filesystem::path folder = MakeFolder(root);
     const auto path = [&folder](const char* name) { return Utf8(folder / PathFromUtf8(name)); };
-    WriteBytes(folder / PathFromUtf8("列表.txt"), "a\n");
-    WriteBytes(folder / "a.txt", "a\n");
-    WriteBytes(folder / "b.txt", "b\r\n");
-    WriteBytes(folder / "c.txt", "c\n");
-    WriteBytes(folder / PathFromUtf8("链接.Txt"), "http://例子.example/\n");
-    WriteBytes(folder / "links.list", "http://a/\nhttp://b/\n");
-    WriteBytes(folder / "picture.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
     std::vector<std::string> names;
     for (const char* file : s.files) names.push_back(path(file));
 
@@ -71,10 +77,48 @@ void RunScenarios(const TWindowMaker& makeWindow) {
   }
 }
 
+// Files dropped on the window: the first goes through the source rule, and
+// one it refuses is named in a notice, with the reason.
+void RunDropScenarios(const TWindowMaker& makeWindow) {
+  const struct {
+    const char* name;
+    std::vector<const char*> files;
+    const char* taken;    // the list in OpenEdit afterwards, if any
+    const char* refused;  // the name the notice tells, if any
+  } scenarios[] = {
+      {"a dropped list", {"列表.txt"}, "列表.txt", nullptr},
+      {"a dropped .Txt, as Windows names it", {"链接.Txt"}, "链接.Txt", nullptr},
+      {"two dropped: the first", {"a.txt", "b.txt"}, "a.txt", nullptr},
+      {"a dropped file of another name: refused, and told", {"links.list"}, nullptr, "links.list"},
+  };
+  for (const auto& s : scenarios) {
+    SCOPED_TRACE(s.name);
+    TempDir root;
+    const std::filesystem::path folder = MakeFolder(root);
+    const auto path = [&folder](const char* name) { return Utf8(folder / PathFromUtf8(name)); };
+    std::vector<std::string> names;
+    for (const char* file : s.files) names.push_back(path(file));
+
+    std::unique_ptr<TWindowDriver> window = makeWindow();
+    window->TypeSource("typed.txt");
+    window->TypeOutput("typed.html");
+    window->Drop(names);
+
+    EXPECT_EQ(window->SourceText(), s.taken == nullptr ? "typed.txt" : path(s.taken));
+    EXPECT_EQ(window->OutputText(), s.taken == nullptr ? "typed.html" : path(s.taken) + ".html");
+    EXPECT_EQ(window->Events(), s.refused == nullptr ? std::vector<std::string>{}
+                                                     : std::vector{"notice: " + Filled(Word(TWord::kSourceRefused),
+                                                                                      {path(s.refused)})});
+  }
+}
+
 }  // namespace
 
 void RunStartupScenarios(const TWindowMaker& makeWindow) {
-  InEveryLanguage([&](TLanguage) { RunScenarios(makeWindow); });
+  InEveryLanguage([&](TLanguage) {
+    RunScenarios(makeWindow);
+    RunDropScenarios(makeWindow);
+  });
 }
 
 }  // namespace testsupport

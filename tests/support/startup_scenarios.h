@@ -1,6 +1,6 @@
 // The names a main window is started with ("quorrin a.txt b.txt", Send to,
 // Open with), as a user meets them, in every language, run against every
-// main window through its scenario driver.
+// main window through its scenario driver; and the files dropped on it.
 #pragma once
 
 #include "generate_scenarios.h"

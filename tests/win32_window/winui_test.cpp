@@ -22,9 +22,11 @@
 #include "main_form.h"
 #include "main_form_description.h"
 #include "option_words.h"
+#include "page_writer.h"
 #include "control_ids.h"
 #include "resource.h"
 #include "shell_open.h"
+#include "source_reader.h"
 #include "startup_scenarios.h"
 #include "system_dialogs.h"
 #include "test_files.h"
@@ -76,6 +78,23 @@ TPicture PictureOf(HWND control) {
   ::DeleteDC(dc);
   ::ReleaseDC(control, screen);
   return picture;
+}
+
+// Files dropped as the shell drops them: a DROPFILES block of wide names.
+HDROP ShellDrop(const std::vector<std::wstring>& names) {
+  std::size_t characters = 1;
+  for (const std::wstring& name : names) characters += name.size() + 1;
+  const HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + characters * sizeof(wchar_t));
+  auto* files = static_cast<DROPFILES*>(::GlobalLock(memory));
+  files->pFiles = sizeof(DROPFILES);
+  files->fWide = TRUE;
+  auto* at = reinterpret_cast<wchar_t*>(files + 1);
+  for (const std::wstring& name : names) {
+    name.copy(at, name.size());
+    at += name.size() + 1;
+  }
+  ::GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
 }
 
 class WindowsWindow : public testing::Test {
@@ -215,6 +234,9 @@ class WindowsWindow : public testing::Test {
   std::vector<UINT> messageTypes;
   UINT doubleClickWas_ = 500;
 
+  // Notices shown by the system from now on, as a user gets them.
+  void ShowNoticesAsTheSystemDoes() { SystemDialogs().notice = saved_.notice; }
+
  private:
   TSystemDialogs saved_;
 };
@@ -328,6 +350,12 @@ TEST_F(WindowsWindow, TheSharedGenerateScenarios) {
     std::string OutputText() override { return test_.Text(SaveEdit); }
     void PressGenerate() override { test_.Generate(); }
     void StartWith(const std::vector<std::string>& names) override { AcceptStartupSources(*test_.form_, names); }
+    void Drop(const std::vector<std::string>& names) override {
+      std::vector<std::wstring> files;
+      files.reserve(names.size());
+      for (const std::string& name : names) files.push_back(WideFromUtf8(name));
+      ::SendMessageW(test_.form_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(ShellDrop(files)), 0);
+    }
     // One dialog at most runs in a scenario.
     void AnswerFileDialog(std::optional<std::string> name) override { test_.openAnswer = test_.saveAnswer = name; }
     void AnswerOpens(std::error_code refusal) override { test_.openRefusal = refusal; }
@@ -391,6 +419,9 @@ TEST_F(WindowsWindow, ALongWriteKeepsTheWindowAnsweringAndCancelsKeepingTheOlder
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "nothing left beside it";
   EXPECT_TRUE(opened.empty()) << "nothing opened";
   EXPECT_TRUE(messages.empty()) << "nothing to warn of";
+  // Told in the notice that does not stop the user, the system's message
+  // box that a screen reader reads as it appears.
+  EXPECT_EQ(notices, std::vector<std::string>{"winui_tests: 已取消：旧网页保持原样"});
 }
 
 TEST_F(WindowsWindow, ADoubleClickOnStartWritesAndOpensThePageOnce) {
@@ -480,29 +511,19 @@ TEST_F(WindowsWindow, WithoutASourceTheSourceDialogAndTheSourceRule) {
   EXPECT_TRUE(opened.empty());
   EXPECT_FALSE(std::filesystem::exists(dir / "typed.html"));
 
-  openAnswer = "C:\\web\\notes.Txt";
+  openAnswer = "C:\\web\\links.list";
   Click(Button2);
-  EXPECT_EQ(Text(OpenEdit), "C:\\web\\a.TXT") << "a .Txt name changes nothing";
+  EXPECT_EQ(Text(OpenEdit), "C:\\web\\a.TXT") << "a name of another extension changes nothing";
+  EXPECT_EQ(notices, std::vector<std::string>{"winui_tests: " + Filled(Word(TWord::kSourceRefused),
+                                                                      {"C:\\web\\links.list"})})
+      << "and is told";
+  openAnswer = "C:\\web\\链接.Txt";
+  Click(Button2);
+  EXPECT_EQ(Text(OpenEdit), "C:\\web\\链接.Txt") << "a .Txt list the dialog offered is taken";
+  EXPECT_EQ(Text(SaveEdit), "C:\\web\\链接.Txt.html");
   openAnswer.reset();
   Click(Button2);
-  EXPECT_EQ(Text(SaveEdit), "C:\\web\\a.TXT.html") << "cancelling changes nothing";
-}
-
-// Files dropped as the shell drops them: a DROPFILES block of wide names.
-HDROP Drop(const std::vector<std::wstring>& names) {
-  std::size_t characters = 1;
-  for (const std::wstring& name : names) characters += name.size() + 1;
-  const HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + characters * sizeof(wchar_t));
-  auto* files = static_cast<DROPFILES*>(::GlobalLock(memory));
-  files->pFiles = sizeof(DROPFILES);
-  files->fWide = TRUE;
-  auto* at = reinterpret_cast<wchar_t*>(files + 1);
-  for (const std::wstring& name : names) {
-    name.copy(at, name.size());
-    at += name.size() + 1;
-  }
-  ::GlobalUnlock(memory);
-  return static_cast<HDROP>(memory);
+  EXPECT_EQ(Text(SaveEdit), "C:\\web\\链接.Txt.html") << "cancelling changes nothing";
 }
 
 TEST_F(WindowsWindow, ADropTakesTheFirstFileWholeThroughTheSourceRule) {
@@ -513,15 +534,19 @@ TEST_F(WindowsWindow, ADropTakesTheFirstFileWholeThroughTheSourceRule) {
     std::wstring source;
   } cases[] = {
       {"FirstOfTwo", {L"C:\\a\\first.txt", L"C:\\a\\second.txt"}, L"C:\\a\\first.txt"},
-      {"MixedCaseIgnored", {L"C:\\a\\notes.Txt"}, L""},
+      {"MixedCaseTaken", {L"C:\\a\\notes.Txt"}, L"C:\\a\\notes.Txt"},
+      {"AnotherExtensionRefused", {L"C:\\a\\links.list"}, L""},
       {"LongNameWhole", {longName}, longName},
   };
   for (const auto& c : cases) {
     Type(OpenEdit, "");
     Type(SaveEdit, "");
-    ::SendMessageW(form_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(Drop(c.files)), 0);
+    notices.clear();
+    ::SendMessageW(form_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(ShellDrop(c.files)), 0);
     EXPECT_EQ(Text(OpenEdit), Utf8FromWide(c.source)) << c.name;
     EXPECT_EQ(Text(SaveEdit), c.source.empty() ? "" : Utf8FromWide(c.source) + ".html") << c.name;
+    // A file the rule refuses is named, with the reason.
+    EXPECT_EQ(notices.size(), c.source.empty() ? 1U : 0U) << c.name;
   }
 }
 
@@ -534,7 +559,7 @@ TEST_F(WindowsWindow, AUtf16ListDroppedGivesTheCommandLinesPage) {
   for (const auto& list : testsupport::SavedEverydayLists()) {
     if (!list.name.starts_with("Utf16")) continue;
     WriteBytes(PathFromUtf8(source), list.bytes);
-    ::SendMessageW(form_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(Drop({WideFromUtf8(source)})), 0);
+    ::SendMessageW(form_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(ShellDrop({WideFromUtf8(source)})), 0);
     ASSERT_EQ(Text(SaveEdit), source + ".html") << list.name;
     Generate();
     EXPECT_EQ(testsupport::FirstDifference(testsupport::ExpectedEverydayPage(testsupport::EverydayPages()[0], list),
@@ -830,8 +855,9 @@ class AccessibleWindowsWindow : public WindowsWindow {
     LONG state = 0;
   };
   // What the control's accessible object says; nothing when there is none.
-  std::optional<TSeen> Seen(int id) {
-    IAccessible* accessible = AccessibleOf(id);
+  std::optional<TSeen> Seen(int id) { return Seen(Control(id)); }
+  std::optional<TSeen> Seen(HWND window) {
+    IAccessible* accessible = AccessibleOf(window);
     if (accessible == nullptr) return std::nullopt;
     const VARIANT self = Self();
     // One text of the object, as UTF-8; empty when it has none.
@@ -855,7 +881,7 @@ class AccessibleWindowsWindow : public WindowsWindow {
   }
   // Presses the control's default action, as a screen reader does.
   bool DoDefaultAction(int id) {
-    IAccessible* accessible = AccessibleOf(id);
+    IAccessible* accessible = AccessibleOf(Control(id));
     if (accessible == nullptr) return false;
     const bool done = SUCCEEDED(accessible->accDoDefaultAction(Self()));
     accessible->Release();
@@ -865,9 +891,9 @@ class AccessibleWindowsWindow : public WindowsWindow {
  private:
   // The control's accessible object, as a screen reader gets it; null when
   // the system gives none. The caller releases it.
-  IAccessible* AccessibleOf(int id) {
+  IAccessible* AccessibleOf(HWND window) {
     IAccessible* accessible = nullptr;
-    if (FAILED(::AccessibleObjectFromWindow(Control(id), OBJID_CLIENT, __uuidof(IAccessible),
+    if (FAILED(::AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible),
                                             reinterpret_cast<void**>(&accessible)))) {
       return nullptr;
     }
@@ -883,6 +909,40 @@ class AccessibleWindowsWindow : public WindowsWindow {
 
   bool comStarted_ = false;
 };
+
+// A cancelled write is told in the system's message box, on a thread of its
+// own, whose words a screen reader reads as it appears.
+TEST_F(AccessibleWindowsWindow, ACancelIsToldInWordsAScreenReaderReads) {
+  if (!Seen(OpenEdit)) GTEST_SKIP() << "AccessibleObjectFromWindow gives no object on this system";
+  TempDir dir;
+  std::string list;
+  for (int i = 0; list.size() < 1500000; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
+  WriteBytes(dir / "list.txt", list);
+  Type(OpenEdit, (dir / "list.txt").string());
+  Type(SaveEdit, (dir / "page.html").string());
+  ShowNoticesAsTheSystemDoes();
+  {
+    testsupport::THeldWriter writer;
+    Click(Button4);
+    ASSERT_TRUE(writer.Held()) << "the writer never reached its first block";
+    const HWND progress = form_->ProgressHandle();
+    ASSERT_TRUE(PumpUntil([progress] { return ::IsWindowVisible(progress) != FALSE; }));
+    ::SendMessageW(progress, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  }
+  ASSERT_TRUE(PumpUntil([this] { return !form_->Writing(); }));
+  HWND notice = nullptr;
+  ASSERT_TRUE(PumpUntil([&notice] {
+    notice = ::FindWindowW(L"#32770", L"winui_tests");
+    return notice != nullptr && ::IsWindowVisible(notice) != FALSE;
+  })) << "no notice shown";
+  // The message box's text is its static control of identifier 0xFFFF.
+  const std::optional<TSeen> words = Seen(::GetDlgItem(notice, 0xFFFF));
+  ::PostMessageW(notice, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(PumpUntil([notice] { return ::IsWindow(notice) == FALSE; })) << "the notice did not close";
+  ASSERT_TRUE(words.has_value());
+  EXPECT_EQ(words->name, "已取消：旧网页保持原样");
+  EXPECT_FALSE(std::filesystem::exists(dir / "page.html")) << "nothing written";
+}
 
 TEST_F(AccessibleWindowsWindow, EveryControlIsNamedAndTheLabelsCanBePressed) {
   if (!Seen(OpenEdit)) GTEST_SKIP() << "AccessibleObjectFromWindow gives no object on this system";
@@ -983,6 +1043,7 @@ class KeyboardWindowsWindow : public WindowsWindow {
     ::SendMessageW(form_->Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(id)), TRUE);
     ASSERT_EQ(::GetFocus(), Control(id));
   }
+  // A key pressed and let go on whatever has the focus.
   void Key(UINT code) {
     for (const UINT message : {WM_KEYDOWN, WM_KEYUP}) {
       MSG key{::GetFocus(), message, code, message == WM_KEYDOWN ? 1 : 0xC0000001, 0, {}};
@@ -1020,6 +1081,50 @@ TEST_F(KeyboardWindowsWindow, TheFocusedLabelIsFramed) {
     Focus(Button4);
     EXPECT_EQ(picture(id), plain) << "the frame stays on control " << id;
   }
+}
+
+// Space and Enter once more, as a keyboard or screen-reader user presses
+// 开工 again: on the button before the progress shows, then on whatever the
+// progress box gives the focus to. The page is written and opened once.
+TEST_F(KeyboardWindowsWindow, StartsKeysDuringALongWriteCancelNothing) {
+  TempDir dir;
+  std::string list;
+  for (int i = 0; list.size() < 1500000; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
+  WriteBytes(dir / "list.txt", list);
+  WriteBytes(dir / "page.html", "the older page");
+  Type(OpenEdit, (dir / "list.txt").string());
+  Type(SaveEdit, (dir / "page.html").string());
+  ::SetForegroundWindow(form_->Handle());
+  Focus(Button4);
+
+  testsupport::THeldWriter writer;
+  Key(VK_SPACE);
+  ASSERT_TRUE(writer.Held()) << "the writer never reached its first block";
+  Key(VK_SPACE);
+  Key(VK_RETURN);
+  const HWND progress = form_->ProgressHandle();
+  ASSERT_TRUE(PumpUntil([progress] { return ::IsWindowVisible(progress) != FALSE; }));
+  // In front, as for the user who just pressed 开工, however often another
+  // program's window (another test's) takes the desktop's focus meanwhile:
+  // activated again, the box gives the focus back where it put it.
+  ASSERT_TRUE(PumpUntil([progress] {
+    if (::GetFocus() == nullptr) ::SetForegroundWindow(progress);
+    return ::GetFocus() != nullptr;
+  }));
+  EXPECT_EQ(::GetFocus(), ::GetDlgItem(progress, ProgressBar)) << "the focus is on the bar, not on 取消";
+  for (const UINT key : {VK_SPACE, VK_RETURN, VK_SPACE, VK_RETURN}) Key(key);
+  EXPECT_TRUE(::IsWindowVisible(progress));
+  writer.Release();
+  ASSERT_TRUE(PumpUntil([this] { return !form_->Writing(); }));
+
+  EXPECT_EQ(opened, std::vector<std::string>{(dir / "page.html").string()}) << "opened once";
+  linkpage::TSourceLineReader reader;
+  reader.Open((dir / "list.txt").string());
+  ASSERT_TRUE(linkpage::WriteLinkPage(reader, (dir / "expected.html").string(), {}).Written());
+  EXPECT_EQ(testsupport::FirstDifference(ReadBytes(dir / "expected.html"), ReadBytes(dir / "page.html")), "")
+      << "the whole page is written";
+  EXPECT_TRUE(notices.empty()) << "nothing cancelled";
+  EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(KeyboardWindowsWindow, EnterPressesTheFocusedButton) {
