@@ -58,6 +58,9 @@ char* PutUtf8(char* out, std::uint32_t code) {
 }  // namespace
 
 std::optional<TByteOrder> Utf16WithoutMark(std::string_view start, bool whole) {
+  // Without a zero byte no unit ends a line nor is below 0x0100: most lists
+  // are told by one fast search.
+  if (start.find('\0') == std::string_view::npos) return std::nullopt;
   for (const TByteOrder order : {TByteOrder::kLittleEndian, TByteOrder::kBigEndian}) {
     if (ReadsAsUtf16(start, whole, order)) return order;
   }
