@@ -54,10 +54,11 @@ bool IsValidUtf8(std::string_view text) {
 std::string_view TPageTextConverter::Convert(std::string_view line) {
   if (IsAscii(line)) return line;
   if (charset_ == TPageCharset::kUtf8) {
-    return IsValidUtf8(line) || !Gb18030ToUtf8(line) ? line : std::string_view(converted_);
+    if (IsValidUtf8(line)) return line;
+    return SystemTextToPage(line) || Gb18030ToUtf8(line) ? std::string_view(converted_) : line;
   }
   // The conversion itself refuses what is not UTF-8.
-  return Utf8ToGb18030(line) ? std::string_view(converted_) : line;
+  return Utf8ToGb18030(line) || SystemTextToPage(line) ? std::string_view(converted_) : line;
 }
 
 std::string Utf8ToPageText(std::string_view utf8, TPageCharset charset) {

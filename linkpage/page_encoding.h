@@ -31,6 +31,11 @@ std::string Utf8ToPageText(std::string_view utf8, TPageCharset charset);
 // any other line is converted from GB18030 when it decodes as such. A line the
 // system cannot convert is copied as it stands: never a "?" in its place.
 //
+// On Windows, a line that is not UTF-8 is text in the system's ANSI code page
+// (Big5 on a Traditional Chinese system, 1252 on a Western one), converted to
+// the page's encoding when it decodes as such; on code page 936 (GBK) its
+// bytes are the page's already and stay as described above.
+//
 // The conversion is the system's own: iconv, or on Windows code page 54936
 // (GB18030). A Windows without 54936 gets 936 (GBK), the same bytes for every
 // GBK character; it writes the euro sign as the single byte 0x80, which
@@ -55,6 +60,10 @@ class TPageTextConverter {
   struct TState;
   bool Utf8ToGb18030(std::string_view utf8);
   bool Gb18030ToUtf8(std::string_view gb18030);
+  // Text that is not UTF-8, in the system's own code page, into the page's
+  // encoding; false where such text stays as it is (no system code page on
+  // Linux, code page 936 on Windows, or bytes that do not decode).
+  bool SystemTextToPage(std::string_view text);
 
   TPageCharset charset_;
   std::unique_ptr<TState> state_;

@@ -63,4 +63,7 @@ bool TPageTextConverter::Gb18030ToUtf8(std::string_view gb18030) {
   return ConvertAll(state_->converter, gb18030, 2, converted_);
 }
 
+// Lists are taken in no code page of the system's: their bytes are their own.
+bool TPageTextConverter::SystemTextToPage(std::string_view /*text*/) { return false; }
+
 }  // namespace linkpage

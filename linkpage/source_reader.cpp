@@ -23,18 +23,12 @@ bool StartsWith(const std::vector<char>& bytes, std::size_t size, std::string_vi
   return size >= mark.size() && std::memcmp(bytes.data(), mark.data(), mark.size()) == 0;
 }
 
-// The byte order of a UTF-16 list saved without a mark (cmd /u's "dir /b >
-// list.txt"), from the zeros its ASCII text leaves in every other byte; none
-// for any other text.
-std::optional<TByteOrder> UnmarkedUtf16(std::string_view bytes) {
-  if (bytes.size() < 2) return std::nullopt;
-  bool oddZero = true;   // "h\0t\0": little-endian
-  bool evenZero = true;  // "\0h\0t": big-endian
-  for (std::size_t i = 0; i < bytes.size() && (oddZero || evenZero); ++i) {
-    if (bytes[i] != '\0') (i % 2 == 0 ? evenZero : oddZero) = false;
-  }
-  if (oddZero == evenZero) return std::nullopt;  // neither, or nothing but zeros
-  return oddZero ? TByteOrder::kLittleEndian : TByteOrder::kBigEndian;
+// True when `bytes` hold an LF or CR with a byte after it: a line end of
+// UTF-16 text, in either byte order, if there is one.
+bool HoldsLineEnd(std::string_view bytes) {
+  if (bytes.empty()) return false;
+  bytes.remove_suffix(1);
+  return bytes.find_first_of("\n\r") != std::string_view::npos;
 }
 
 }  // namespace
@@ -47,15 +41,19 @@ std::error_code CheckListFile(const std::string& path) {
   // pictures, documents and archives all hold zero bytes near their start.
   std::string start(std::size_t{64} * 1024, '\0');
   std::size_t got = 0;
+  bool whole = false;
   while (got < start.size()) {
     const std::ptrdiff_t n = file.Read(start.data() + got, start.size() - got, error);
     if (n < 0) return error;
-    if (n == 0) break;
+    if (n == 0) {
+      whole = true;
+      break;
+    }
     got += static_cast<std::size_t>(n);
   }
   const std::string_view bytes(start.data(), got);
   const bool marked = bytes.starts_with(kUtf8Mark) || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-  if (marked || UnmarkedUtf16(bytes) || bytes.find('\0') == std::string_view::npos) return {};
+  if (marked || bytes.find('\0') == std::string_view::npos || Utf16WithoutMark(bytes, whole)) return {};
   return TFileError::kNotText;
 }
 
@@ -92,7 +90,7 @@ std::size_t TSourceLineReader::TakeMark(std::size_t got) {
     order = TByteOrder::kLittleEndian;
   } else if (StartsWith(buffer_, got, "\xFE\xFF")) {
     order = TByteOrder::kBigEndian;
-  } else if (const std::optional<TByteOrder> unmarked = UnmarkedUtf16({buffer_.data(), got})) {
+  } else if (const std::optional<TByteOrder> unmarked = Utf16WithoutMark({buffer_.data(), got}, inputEnded_)) {
     order = *unmarked;
     mark = 0;
   } else {
@@ -111,16 +109,22 @@ std::size_t TSourceLineReader::TakeMark(std::size_t got) {
 // while the input goes on (a pipe handing over one byte of a UTF-16 unit).
 std::size_t TSourceLineReader::ReadBlock() {
   if (!markTaken_) {
-    // A pipe may hand over the mark one byte at a time.
+    // A pipe may hand over the mark one byte at a time, and a list without
+    // one is told by its first line end: both are waited for, within the
+    // first block.
     std::size_t got = 0;
-    while (got < kLongestMark) {
+    bool lineEnd = false;
+    while (got < kLongestMark || (!lineEnd && got < kReadSize)) {
       const std::ptrdiff_t n = file_.Read(buffer_.data() + got, kReadSize - got, error_);
       if (n <= 0) {
         inputEnded_ = true;
         break;
       }
+      // Only the new bytes are looked at, and the one before them.
+      const std::size_t from = got == 0 ? 0 : got - 1;
       got += static_cast<std::size_t>(n);
       bytesRead_ += static_cast<std::uint64_t>(n);
+      lineEnd = lineEnd || HoldsLineEnd({buffer_.data() + from, got - from});
     }
     return TakeMark(got);
   }

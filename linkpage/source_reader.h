@@ -1,16 +1,18 @@
 // Reads the source list one line at a time, the same way on every platform:
 //   - a byte-order mark at the start decides the encoding and is dropped:
 //     EF BB BF is UTF-8, FF FE UTF-16 LE, FE FF UTF-16 BE. A list without a
-//     mark whose first block has a zero in every other byte, and only there,
-//     is UTF-16 too: LE when the zeros are second, BE when they are first. A
-//     UTF-16 list is decoded to UTF-8 as it is read (an unpaired surrogate
-//     or an odd last byte becomes U+FFFD); any other list is taken byte for
-//     byte;
+//     mark whose first block reads as UTF-16 text (Utf16WithoutMark: its
+//     line ends those of UTF-16, or ASCII with a zero in every other byte)
+//     is UTF-16 too. A UTF-16 list is decoded to UTF-8 as it is read (an
+//     unpaired surrogate or an odd last byte becomes U+FFFD); any other list
+//     is taken byte for byte;
 //   - a UTF-8 mark (U+FEFF) at the start of any later line is dropped too:
 //     it comes from lists joined into one;
 //   - LF ends a line, together with any CRs right before it; a CR not
 //     followed by LF ends a line on its own ("a\r\rb" is a, blank, b);
-//   - the character 0x1A ends the text: nothing after it is ever read;
+//   - the character 0x1A ends the text: nothing after it is ever read (in a
+//     UTF-16 list, the unit 0x001A: a byte 0x1A inside a character, as in
+//     会 U+4F1A, is text);
 //   - zero characters are no text: they are left out of the line, and the
 //     rest of the line is kept;
 //   - a line is taken whole, however long; memory grows with the longest line,
@@ -33,7 +35,7 @@ class TUtf16Decoder;
 
 // Whether `path` names a list the reader can take, whatever the file's name:
 // a regular file that can be read, whose start is text (no zero byte, but
-// for those of UTF-16 text with or without its mark). Nothing when it is;
+// for those of UTF-16 text with its mark or read as such by the reader). Nothing when it is;
 // otherwise the reason, TFileError::kNotText for a file that is not text.
 std::error_code CheckListFile(const std::string& path);
 

@@ -11,6 +11,31 @@ constexpr std::uint32_t kReplacement = 0xFFFD;
 bool IsHighSurrogate(std::uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(std::uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
+bool ReadsAsUtf16(std::string_view start, bool whole, TByteOrder order) {
+  const auto* const bytes = reinterpret_cast<const unsigned char*>(start.data());
+  const std::size_t units = start.size() / 2;
+  const bool little = order == TByteOrder::kLittleEndian;
+  bool lineEnd = false;
+  bool narrow = true;  // every unit below 0x0100
+  bool highWaits = false;
+  std::size_t i = 0;
+  while (i < units) {
+    const unsigned first = bytes[2 * i];
+    const unsigned second = bytes[2 * i + 1];
+    const std::uint32_t unit = little ? (first | (second << 8)) : ((first << 8) | second);
+    ++i;
+    const std::uint32_t high = unit >> 8;
+    if (unit == 0 || high == '\n' || high == '\r' || highWaits != IsLowSurrogate(unit)) return false;
+    highWaits = IsHighSurrogate(unit);
+    lineEnd = lineEnd || unit == '\n' || unit == '\r';
+    narrow = narrow && high == 0;
+    // Nothing after Ctrl-Z is text.
+    if (unit == 0x1A) break;
+  }
+  if (i == 0 || (highWaits && whole)) return false;
+  return lineEnd || narrow;
+}
+
 char* PutUtf8(char* out, std::uint32_t code) {
   if (code < 0x80) {
     *out++ = static_cast<char>(code);
@@ -31,6 +56,16 @@ char* PutUtf8(char* out, std::uint32_t code) {
 }
 
 }  // namespace
+
+std::optional<TByteOrder> Utf16WithoutMark(std::string_view start, bool whole) {
+  // Without a zero byte no unit ends a line nor is below 0x0100: most lists
+  // are told by one fast search.
+  if (start.find('\0') == std::string_view::npos) return std::nullopt;
+  for (const TByteOrder order : {TByteOrder::kLittleEndian, TByteOrder::kBigEndian}) {
+    if (ReadsAsUtf16(start, whole, order)) return order;
+  }
+  return std::nullopt;
+}
 
 char* TUtf16Decoder::Put(char* out, std::uint32_t unit) {
   if (heldHigh_ != 0) {

@@ -14,6 +14,15 @@ scripts/install-packages.sh cmake ninja-build libcli11-dev googletest \
 # Wine's recommends pull in much that the tests do not need.
 QUORRIN_NO_RECOMMENDS=1 scripts/install-packages.sh wine wine64
 
+# Wine takes Windows' ANSI code page from the locale: the tests run on a
+# Simplified Chinese system (936), some on a Traditional Chinese one (950).
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+for locale in zh_CN zh_TW; do
+  locale -a 2>/dev/null | grep -qx "$locale.utf8" \
+    || "${as_root[@]}" localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+done
+
 copy_cli11() {
   local root=$1
   [ -f "$root/share/cmake/CLI11/CLI11Config.cmake" ] && return 0

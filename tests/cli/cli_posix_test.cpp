@@ -84,6 +84,43 @@ TEST(LinkpageProgram, AReaderThatLeavesEarlyIsAFailureNotACrash) {
   EXPECT_EQ(ReadBytes(dir / "stderr"), "linkpage: standard output: Broken pipe\n");
 }
 
+// A list without a mark that a pipe hands over a byte at a time: told
+// UTF-16 all the same, by its first line end, and not by its first bytes.
+TEST(LinkpageProgram, AUtf16ListWithoutAMarkThroughAPipeAByteAtATime) {
+  TempDir dir;
+  const std::string list = testsupport::Utf16Bytes(u"会议\r\n上不\r\n", true);
+  int in[2];
+  ASSERT_EQ(pipe(in), 0);
+  const pid_t writer = fork();
+  if (writer == 0) {
+    close(in[0]);
+    for (const char c : list) {
+      if (write(in[1], &c, 1) != 1) _exit(1);
+      // Time for the reader to take each byte on its own; the page is the
+      // same however the bytes come.
+      usleep(1000);
+    }
+    _exit(0);
+  }
+  close(in[1]);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    close(in[0]);
+    execl(LINKPAGE_PROGRAM, LINKPAGE_PROGRAM, "-", "-o", (dir / "page.html").c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in[0]);
+  int status = 0;
+  waitpid(writer, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer could not hand over the list";
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "linkpage ended with status " << status;
+  // 会议 and 上不 in the page's GB18030.
+  EXPECT_EQ(testsupport::EntriesOf(ReadBytes(dir / "page.html")),
+            testsupport::Entry("\xBB\xE1\xD2\xE9") + testsupport::Entry("\xC9\xCF\xB2\xBB") + testsupport::Entry(""));
+}
+
 // How much of the new page is written, wherever the writer puts it: the
 // largest file in the page's folder but the list and the finished copy, less
 // the older page's size; below zero while nothing has been written.

@@ -61,11 +61,15 @@ TEST(LinkpageProgram, EveryWayOfSavingAListGivesTheSamePage) {
 
 TEST(LinkpageProgram, AUtf16ListOnStandardInput) {
   const auto lists = testsupport::SavedEverydayLists();
-  const auto list = std::find_if(lists.begin(), lists.end(), [](const auto& l) { return l.name == "Utf16LeMarkCrLf"; });
-  ASSERT_NE(list, lists.end());
-  const ProcessResult printed = Linkpage({"-"}, list->bytes);
-  ASSERT_EQ(printed.exitCode, 0) << printed.err;
-  EXPECT_EQ(FirstDifference(testsupport::ExpectedEverydayPage(testsupport::EverydayPages()[0], *list), printed.out), "");
+  for (const char* name : {"Utf16LeMarkCrLf", "Utf16BeCrLf"}) {
+    const auto list = std::find_if(lists.begin(), lists.end(), [name](const auto& l) { return l.name == name; });
+    ASSERT_NE(list, lists.end()) << name;
+    const ProcessResult printed = Linkpage({"-"}, list->bytes);
+    ASSERT_EQ(printed.exitCode, 0) << name << ": " << printed.err;
+    EXPECT_EQ(FirstDifference(testsupport::ExpectedEverydayPage(testsupport::EverydayPages()[0], *list), printed.out),
+              "")
+        << name;
+  }
 }
 
 TEST(LinkpageProgram, DashReadsStandardInputAndWritesStandardOutput) {

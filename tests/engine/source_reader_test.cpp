@@ -37,6 +37,11 @@ std::string Utf16(std::u16string_view text, bool bigEndian = false) {
   return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") + testsupport::Utf16Bytes(text, bigEndian);
 }
 
+// The same without a mark, as cmd /u writes it.
+std::string Utf16Unmarked(std::u16string_view text, bool bigEndian = false) {
+  return testsupport::Utf16Bytes(text, bigEndian);
+}
+
 std::vector<ReaderCase> ReaderCases() {
   const std::string x99(99, 'x');
   const std::string y100(100, 'y');
@@ -114,6 +119,33 @@ std::vector<ReaderCase> ReaderCases() {
       {"Utf16WithoutMarkIsToldByItsFirstBlock",
        testsupport::Utf16Bytes(w16 + u"\r\n中文", false), {w8, "中文"}},
       {"ZerosInBothHalvesAreNoUtf16", "a\0\0b\n"s, {"ab", ""}},
+      // cmd /u's "dir /b > list.txt" in a folder of Chinese names: UTF-16
+      // without a mark, told by its line ends, with or without any ASCII.
+      {"Utf16LeWithoutMarkChineseOnly", Utf16Unmarked(u"中文\r\n链接\r\n"), {"中文", "链接", ""}},
+      {"Utf16BeWithoutMarkChineseOnly", Utf16Unmarked(u"中文\r\n链接\r\n", true), {"中文", "链接", ""}},
+      {"Utf16LeWithoutMarkChineseAndAscii", Utf16Unmarked(u"一月报告.txt\r\n开发 2.doc\r\n"),
+       {"一月报告.txt", "开发 2.doc", ""}},
+      {"Utf16BeWithoutMarkChineseAndAscii", Utf16Unmarked(u"一月报告.txt\r\n开发 2.doc\r\n", true),
+       {"一月报告.txt", "开发 2.doc", ""}},
+      {"Utf16WithoutMarkLfOnly", Utf16Unmarked(u"中文\n链接"), {"中文", "链接"}},
+      {"Utf16WithoutMarkLoneCr", Utf16Unmarked(u"中文\r链接", true), {"中文", "链接"}},
+      // 会 is U+4F1A and 上 U+4E0A, 不 U+4E0D: 0x1A, LF and CR bytes inside characters.
+      {"Utf16LeWithoutMarkEndOfTextByteInACharacter", Utf16Unmarked(u"会议\r\n上不\r\n"), {"会议", "上不", ""}},
+      {"Utf16BeWithoutMarkEndOfTextByteInACharacter", Utf16Unmarked(u"会议\r\n上不\r\n", true),
+       {"会议", "上不", ""}},
+      {"Utf16WithoutMarkEndOfTextUnit", Utf16Unmarked(u"会\r\n\x1A" "坏\0\xD800"s), {"会", ""}},
+      {"Utf16WithoutMarkPairSplitByTheEnd", Utf16Unmarked(u"中\r\n😀"), {"中", "😀"}},
+      {"Utf16WithoutMarkOddLastByte", Utf16Unmarked(u"中\r\n") + "x", {"中", replacement}},
+      // Near misses: text and other files that stay bytes.
+      {"Utf8ChineseStaysBytes", "中文\r\n链接\n一\r", {"中文", "链接", "一", ""}},
+      {"GbkChineseWithCrLfStaysBytes", "\xD6\xD0\xCE\xC4\r\n\xC1\xB4\xBD\xD3\r\n",
+       {"\xD6\xD0\xCE\xC4", "\xC1\xB4\xBD\xD3", ""}},
+      {"GbkChineseWithLfStaysBytes", "\xD6\xD0\n\xCE\xC4\n", {"\xD6\xD0", "\xCE\xC4", ""}},
+      {"GbkOneLineStaysBytes", "\xD6\xD0\xCE\xC4\r\n", {"\xD6\xD0\xCE\xC4", ""}},
+      {"BinaryWithAUtf16LineEndStaysBytes", "\x01\x02\n\0\0\0\x03\x04"s, {"\x01\x02", "\x03\x04"}},
+      {"LfBeforeItsZeroAndAfterStaysBytes", "a\0\n\0b\n"s, {"a", "b", ""}},
+      {"UnpairedSurrogateStaysBytes", "\x00\xD8" "a\0\n\0"s, {"\xD8" "a", ""}},
+      {"ZeroUnitStaysBytes", "a\0\0\0\n\0b\0"s, {"a", "b"}},
       {"Utf16PairSplitAcrossRefills", Utf16(w16 + u"😀\r\nnext"), {w8 + "😀", "next"}},
       {"Utf16CrSplitFromItsLf", Utf16(w16.substr(1) + u"x\r\nnext"), {w8.substr(1) + "x", "next"}},
   };
@@ -158,6 +190,9 @@ TEST(CheckListFile, TakesTextWhateverItsNameAndRefusesWhatIsNot) {
       {"gb2312.txt", "\xD6\xD0\xCE\xC4\n", {}},
       {"utf16-marked.txt", "\xFF\xFE" + testsupport::Utf16Bytes(u"链接\r\n", false), {}},
       {"utf16-unmarked.txt", testsupport::Utf16Bytes(u"http://a/\r\n", true), {}},
+      {"utf16-unmarked-chinese.txt", testsupport::Utf16Bytes(u"会议\r\n一月\r\n", false), {}},
+      {"gbk.txt", "\xD6\xD0\xCE\xC4\r\n\xC1\xB4\xBD\xD3\r\n", {}},
+      {"zeros-as-utf16-line-ends.bin", "\x01\x02\n\0\0\0\x03\x04"s, TFileError::kNotText},
       {"picture.png", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s, TFileError::kNotText},
       {"zeros-late.txt", std::string(70000, 'a') + "\0"s, {}},
       {"zero-early.txt", "abc\0def"s, TFileError::kNotText},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,42 @@ TEST(TUtf16Decoder, GivesTheSameTextHoweverTheBytesAreCut) {
       const std::string text = first + Decoded(decoder, std::string_view(c.bytes).substr(cut), true);
       EXPECT_EQ(text, c.text) << c.name << ", cut after " << cut << " bytes";
     }
+  }
+}
+
+// The start of a list without a mark, and what it says.
+TEST(Utf16WithoutMark, TellsUtf16TextFromAnyOther) {
+  using namespace std::string_literals;
+  constexpr auto kLe = TByteOrder::kLittleEndian;
+  constexpr auto kBe = TByteOrder::kBigEndian;
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool whole;
+    std::optional<TByteOrder> order;
+  } cases[] = {
+      {"AsciiLe", "a\0/\0"s, true, kLe},
+      {"AsciiBe", "\0a\0/"s, true, kBe},
+      {"ChineseWithCrLfLe", "\x2D\x4E\x87\x65\r\0\n\0"s, true, kLe},
+      {"ChineseWithLfBe", "\x4E\x2D\x65\x87\0\n"s, true, kBe},
+      {"ChineseWithoutLineEnd", "\x2D\x4E\x87\x65"s, true, std::nullopt},
+      {"AsciiAndU4E00WithLineEnd", "a\0\x00\x4E\n\0"s, true, kLe},
+      {"AsciiAndU4E00WithoutLineEnd", "a\0\x00\x4E"s, true, std::nullopt},
+      {"LineEndByteAsAHighByte", "\n\0a\x0A"s, true, std::nullopt},
+      {"ZeroUnit", "a\0\0\0\n\0"s, true, std::nullopt},
+      {"LowSurrogateAlone", "\x00\xDC\n\0"s, true, std::nullopt},
+      {"HighSurrogateAtTheEndOfAList", "\n\0\x3D\xD8"s, true, std::nullopt},
+      {"HighSurrogateAtTheEndOfABlock", "\n\0\x3D\xD8"s, false, kLe},
+      {"OddLastByte", "\n\0x"s, true, kLe},
+      {"NothingAfterCtrlZIsLookedAt", "\n\0\x1A\0\0\0\n\x0A"s, true, kLe},
+      {"CtrlZByteInsideACharacter", "\x1A\x4F\r\0\n\0\0\0"s, true, std::nullopt},
+      {"NoZeroNoLineEnd", "\xD6\xD0\xCE\xC4"s, true, std::nullopt},
+      {"GbkWithCrLf", "\xD6\xD0\xCE\xC4\r\n"s, true, std::nullopt},
+      {"OneByte", "a"s, true, std::nullopt},
+      {"Empty", ""s, true, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf16WithoutMark(c.bytes, c.whole), c.order) << c.name;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <random>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "link_page_settings.h"
 #include "page_encoding.h"
 #include "page_writer.h"
+#include "simple_utf16_rule.h"
 
 namespace {
 
@@ -72,31 +74,17 @@ void PutUtf8(std::string& out, std::uint32_t code) {
   }
 }
 
-// True when every other byte of `bytes`, from `first`, is zero, and some other
-// byte is not.
-bool ZeroEveryOther(std::string_view bytes, std::size_t first) {
-  bool other = false;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i % 2 == first && bytes[i] != '\0') return false;
-    if (i % 2 != first && bytes[i] != '\0') other = true;
-  }
-  return other;
-}
-
 // The whole list's text: its mark decides how it is read, or without one,
-// the zeros that UTF-16 leaves in every other byte of ASCII text (the lists
-// here fit in the reader's first block).
+// whether it reads as UTF-16 text (the lists here fit in the reader's first
+// block; a list with a line end is decided before its end is known).
 std::string SimpleText(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) return std::string(bytes.substr(3));
   bool little = bytes.starts_with("\xFF\xFE");
   std::size_t start = 2;
   if (!little && !bytes.starts_with("\xFE\xFF")) {
-    if (bytes.size() < 2) return std::string(bytes);
-    if (ZeroEveryOther(bytes, 1)) {
-      little = true;
-    } else if (!ZeroEveryOther(bytes, 0)) {
-      return std::string(bytes);
-    }
+    const std::optional<bool> order = fuzzsimple::Utf16Order(bytes, false);
+    if (!order) return std::string(bytes);
+    little = *order;
     start = 0;
   }
   std::vector<std::uint32_t> units;

@@ -6,12 +6,18 @@
 // Input layout: [order and cuts][bytes...]: bit 0 of the first byte is the
 // byte order; each further bit pair, with the bytes' own values, decides
 // where the next piece ends.
+//
+// The same bytes as the start of a list without a mark must be told UTF-16,
+// or not, as a simple rule tells it; text with no zero byte (UTF-8, GBK)
+// never is.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fuzz_check.h"
+#include "simple_utf16_rule.h"
 #include "utf16_decoder.h"
 
 namespace {
@@ -90,5 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   text.append(end.data(), decoder.Finish(end.data()));
 
   Check(text == SimpleDecode(bytes, little), "the pieces give the text that all the bytes at once give");
+
+  for (const bool whole : {true, false}) {
+    const std::optional<TByteOrder> order = linkpage::Utf16WithoutMark(bytes, whole);
+    const std::optional<bool> simple = fuzzsimple::Utf16Order(bytes, whole);
+    Check(order.has_value() == simple.has_value() && (!order || (*order == TByteOrder::kLittleEndian) == *simple),
+          "a list without a mark is told UTF-16 as the simple rule tells it");
+    Check(!order || bytes.find('\0') != std::string_view::npos, "text without a zero byte is never UTF-16");
+  }
   return 0;
 }

@@ -58,6 +58,8 @@ std::vector<SavedList> SavedEverydayLists() {
       {"Gbk", "", 1},
       {"Utf16LeMark", "\xFF\xFE", 2},
       {"Utf16BeMark", "\xFE\xFF", 3},
+      {"Utf16Le", "", 2},
+      {"Utf16Be", "", 3},
   };
   const struct {
     const char* name;

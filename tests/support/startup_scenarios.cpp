@@ -35,6 +35,7 @@ std::filesystem::path MakeFolder(const TempDir& root) {
   WriteBytes(folder / PathFromUtf8("链接.Txt"), "http://例子.example/\n");
   WriteBytes(folder / "links.list", "http://a/\nhttp://b/\n");
   WriteBytes(folder / "picture.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+  WriteBytes(folder / PathFromUtf8("目录.txt"), Utf16Bytes(u"会议\r\n一月\r\n", false));
   return folder;
 }
 
@@ -47,6 +48,7 @@ void RunScenarios(const TWindowMaker& makeWindow) {
       {"a .Txt, as Windows names it", {"链接.Txt"}, "链接.Txt", {}, 0},
       {"a text file of any name", {"links.list"}, "links.list", {}, 0},
       {"a picture first, then a list", {"picture.png", "b.txt"}, "b.txt", {{"picture.png", TFileError::kNotText}}, 0},
+      {"Chinese names from cmd /u, UTF-16 without a mark", {"目录.txt"}, "目录.txt", {}, 0},
       {"a missing file", {"missing.txt"}, nullptr, {{"missing.txt", missing}}, 0},
       {"a missing file, two lists", {"missing.txt", "a.txt", "b.txt"}, "a.txt", {{"missing.txt", missing}}, 1},
   };
