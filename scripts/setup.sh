@@ -21,6 +21,9 @@ if [ "${1:-}" = test ]; then
   # The windows are tried in each of their languages, with the C library's
   # own words in each: the locales, and the catalogue (gettext) checker.
   packages+=(locales gettext)
+  # The browser tests talk to chromium over its DevTools protocol (JSON) and
+  # inject axe-core, which npm installs from the lock file.
+  packages+=(nlohmann-json3-dev npm)
 fi
 
 scripts/install-packages.sh "${packages[@]}"
@@ -32,6 +35,7 @@ if [ "${1:-}" = test ]; then
     locale -a 2>/dev/null | grep -qx "$locale.utf8" \
       || "${as_root[@]}" localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
   done
+  scripts/install-axe.sh
 fi
 
 cmake --preset dev
