@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "colour_contrast.h"
+#include "everyday_lists.h"
 #include "modern_page.h"
 #include "page_writer.h"
 #include "test_files.h"
@@ -186,6 +188,20 @@ TEST(ModernPage, AFilterFromTwentyLinksOn) {
     const std::string count = std::to_string(c.links) + " / " + std::to_string(c.links) + "</output>";
     EXPECT_EQ(page.find(count) != std::string::npos, c.filter) << c.links;
     EXPECT_EQ(page.find("<script>") != std::string::npos, c.filter) << c.links;
+  }
+}
+
+// Saved in any encoding, with any line ends, with or without a last line end:
+// one and the same modern page, the blank line a group's end and no empty link.
+TEST(ModernPage, EveryWayOfSavingAListGivesTheSamePage) {
+  const std::vector<testsupport::SavedList> lists = testsupport::SavedEverydayLists();
+  ASSERT_FALSE(lists.empty());
+  const std::string first = ModernPageFor(lists.front().bytes);
+  EXPECT_EQ(Count(first, "<li>"), testsupport::EverydayLines().size());
+  EXPECT_EQ(Count(first, "<ul>"), 2U);
+  EXPECT_EQ(first.find("href=\"\""), std::string::npos);
+  for (const testsupport::SavedList& list : lists) {
+    EXPECT_EQ(testsupport::FirstDifference(first, ModernPageFor(list.bytes)), "") << list.name;
   }
 }
 
