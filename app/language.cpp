@@ -58,3 +58,15 @@ std::string_view LanguageName(TLanguage language) {
   }
   return "en";
 }
+
+std::string_view LanguageTag(TLanguage language) {
+  switch (language) {
+    case TLanguage::kSimplifiedChinese:
+      return "zh-CN";
+    case TLanguage::kTraditionalChinese:
+      return "zh-TW";
+    case TLanguage::kEnglish:
+      return "en";
+  }
+  return "en";
+}

@@ -24,3 +24,7 @@ TLanguage LanguageOfTags(std::span<const std::string> tags);
 
 // The catalogue's name of a language: "zh_CN", "zh_TW", "en".
 std::string_view LanguageName(TLanguage language);
+
+// The language tag of a language, as a page's lang attribute has it:
+// "zh-CN", "zh-TW", "en".
+std::string_view LanguageTag(TLanguage language);

@@ -21,6 +21,11 @@ std::string_view TargetCaption(const linkpage::TTargetRow& row) {
   return caption ? Word(*caption) : row.word;
 }
 
+std::string_view PageKindCaption(const linkpage::TPageKindRow& row) {
+  const std::optional<TWord> caption = WordOfKey(row.captionKey);
+  return caption ? Word(*caption) : row.word;
+}
+
 void AcceptSource(TMainWindowControls& window, const std::string& name) {
   if (!IsSourceName(name)) {
     window.ShowNotice(Filled(Word(TWord::kSourceRefused), {name}));
@@ -59,6 +64,8 @@ linkpage::TLinkPageSettings GatherSettings(const TMainWindowControls& window) {
   font.size = PointSize(pageFont.height, window.PixelsPerInch());
   font.styles = pageFont.style;
   font.color = pageFont.color;
+  settings.kind = window.PageKind();
+  settings.language = LanguageTag(LanguageInUse());
   return settings;
 }
 

@@ -25,6 +25,11 @@ inline constexpr std::string_view kOutputDefaultExt = "*.html";
 // list holds linkpage::kTargets, a row each, in their order.
 std::string_view TargetCaption(const linkpage::TTargetRow& row);
 
+// ComboBox2's entry for a kind of page: its caption in the language in use.
+// The list holds linkpage::kPageKinds, a row each, in their order; the first,
+// the page of old, is chosen at start-up.
+std::string_view PageKindCaption(const linkpage::TPageKindRow& row);
+
 // The main window as the commands see it. Texts are UTF-8.
 class TMainWindowControls {
  public:
@@ -38,6 +43,8 @@ class TMainWindowControls {
   // The target of the entry selected in ComboBox1; nothing when typing left
   // none selected.
   virtual std::optional<linkpage::TLinkTarget> Target() const = 0;
+  // The kind of page of the entry chosen in ComboBox2 (网页样式).
+  virtual linkpage::TPageKind PageKind() const = 0;
   // FontDialog1's font, and the screen's pixels per inch read at start-up.
   virtual const TWindowFont& PageFont() const = 0;
   virtual int PixelsPerInch() const = 0;
@@ -82,7 +89,9 @@ void AcceptSource(TMainWindowControls& window, const std::string& name);
 // in one notice.
 void AcceptStartupSources(TMainWindowControls& window, std::span<const std::string> names);
 
-// The settings the page is written with, from the controls as they stand.
+// The settings the page is written with, from the controls as they stand:
+// the same page as linkpage writes with the same options, the modern page
+// in the language the window speaks.
 linkpage::TLinkPageSettings GatherSettings(const TMainWindowControls& window);
 
 // A contact address (Label5's mailto: or Label6's home page) opened with the

@@ -32,6 +32,7 @@ class TBenchWindow final : public TMainWindowControls {
   void SetOutputText(const std::string& text) override { output_ = text; }
   std::string TitleText() const override { return std::string(Word(TWord::kDefaultTitle)); }
   std::optional<linkpage::TLinkTarget> Target() const override { return linkpage::ltDefault; }
+  linkpage::TPageKind PageKind() const override { return linkpage::TPageKind::kClassic; }
   const TWindowFont& PageFont() const override { return font_; }
   int PixelsPerInch() const override { return kStandardPixelsPerInch; }
   void ClickButton2() override { failed_ = true; }

@@ -10,9 +10,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include "colour_contrast.h"
 #include "console.h"
 #include "help_formatter.h"
+#include "language.h"
 #include "link_page_settings.h"
+#include "modern_page.h"
 #include "named_font_sizes.h"
 #include "option_words.h"
 #include "page_font.h"
@@ -38,6 +41,8 @@ struct TOptions {
   std::string color;
   bool noEscape = false;
   std::string charset;
+  std::string page;
+  std::string language;
   bool open = false;
 };
 
@@ -80,6 +85,12 @@ TLinkPageSettings SettingsFrom(const TOptions& options) {
   if (options.underline) settings.font.styles.Include(fsUnderline);
   if (options.strikeout) settings.font.styles.Include(fsStrikeOut);
   settings.font.color = ColorOfHtmlHex(options.color).value_or(settings.font.color);
+  settings.kind = PageKindOfWord(options.page).value_or(settings.kind);
+  if (!options.language.empty()) {
+    settings.language = options.language;
+  } else {
+    settings.language = LanguageTag(LanguageOfTags(cli::UserLanguageTags()));
+  }
   return settings;
 }
 
@@ -95,6 +106,40 @@ int ParseFailure(const CLI::App& app, const CLI::ParseError& error) {
   cli::PrintText(stdout, out.str());
   cli::PrintText(stderr, err.str());
   return status == 0 ? 0 : 2;
+}
+
+// A language tag: letters, then subtags of letters and digits after "-".
+bool IsLanguageTag(std::string_view tag) {
+  std::size_t subtag = 0;
+  bool first = true;
+  for (const char c : tag) {
+    if (c == '-') {
+      if (subtag == 0) return false;
+      subtag = 0;
+      first = false;
+      continue;
+    }
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!letter && (first || c < '0' || c > '9')) return false;
+    if (++subtag > 8) return false;
+  }
+  return subtag > 0;
+}
+
+// The warning for a modern page whose chosen colour is hard to read on its
+// light scheme; empty when there is none to give.
+std::string ColourWarning(const TLinkPageSettings& settings) {
+  if (settings.kind != TPageKind::kModern) return {};
+  const std::optional<TRgb> chosen = ChosenLinkColor(settings.font);
+  if (!chosen) return {};
+  const double ratio = ContrastRatio(*chosen, kWhite);
+  if (ratio >= kTextContrast) return {};
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "warning: colour %s reads at %.2f:1 on white, below the 4.5:1 that text needs: "
+                "hard to read on the page's light scheme",
+                HtmlColorHex(ColorOfRgb(*chosen)).c_str(), ratio);
+  return text;
 }
 
 int Run(const std::vector<std::string>& arguments) {
@@ -154,6 +199,23 @@ int Run(const std::vector<std::string>& arguments) {
   app.add_option("--charset", options.charset, charsetHelp)
       ->check(CLI::IsMember(Words(kCharsetWords)))
       ->option_text(WordChoice(kCharsetWords));
+  app.add_option("--page", options.page,
+                 "Kind of page (default: " + std::string(OptionWord(defaults.kind)) +
+                     "): classic is the page of old, byte for byte; modern is an HTML5 page for "
+                     "phones, screen readers and dark themes, always UTF-8 and escaped, with link "
+                     "texts from the lines (\"URL | title\", Markdown links, a TAB between title "
+                     "and address), blank lines between groups and, from 20 links on, a filter")
+      ->check(CLI::IsMember(Words(kPageKinds)))
+      ->option_text(WordChoice(kPageKinds));
+  app.add_option("--lang", options.language,
+                 "Language of the modern page, a language tag such as zh-CN, zh-TW or en "
+                 "(default: the user's language, as the window chooses its words)")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return IsLanguageTag(text) ? std::string() : "language must be a language tag such as zh-CN: " + text;
+          },
+          "TAG"))
+      ->option_text("TAG");
   app.add_flag("--open", options.open,
                "After writing, open the page with the desktop's program for it, as the window does");
   app.set_version_flag("--version", std::string(kProgram) + " " + QUORRIN_VERSION);
@@ -179,8 +241,20 @@ int Run(const std::vector<std::string>& arguments) {
     return 2;
   }
 
+  if (options.page == OptionWord(TPageKind::kModern)) {
+    if (options.charset == OptionWord(TPageCharset::kGb2312)) {
+      PrintError("--page modern is always UTF-8: --charset gb2312 is for the classic page");
+      return 2;
+    }
+    if (options.noEscape) {
+      PrintError("--page modern is always escaped: --no-escape is for the classic page");
+      return 2;
+    }
+  }
+
   cli::PrepareStandardStreams();
   const TLinkPageSettings settings = SettingsFrom(options);
+  if (const std::string warning = ColourWarning(settings); !warning.empty()) PrintError(warning);
   TSourceLineReader reader;
   if (options.source == "-") {
     reader.OpenStandardInput();

@@ -55,6 +55,16 @@ enum class TPageCharset : std::uint8_t {
   kUtf8,
 };
 
+// The kind of page written: the page of old, byte for byte as it always was,
+// or an HTML5 page for today's browsers, phones and screen readers.
+enum class TPageKind : std::uint8_t {
+  kClassic,
+  kModern,
+};
+
+// The modern page's language when none is given.
+inline constexpr std::string_view kDefaultLanguage = "zh-CN";
+
 // Title and face are text as a person typed it, in UTF-8; the page format
 // writes them in the page's charset.
 struct TLinkPageSettings {
@@ -65,6 +75,11 @@ struct TLinkPageSettings {
   // HTML-escape the text where it lands, so that every line is the link it
   // reads as. Off, the page holds the bytes as they stand, as pages of old did.
   bool escape = true;
+  TPageKind kind = TPageKind::kClassic;
+  // The modern page's language, a language tag ("zh-CN", "zh-TW", "en"):
+  // its lang attribute and the words the page itself says. The modern page
+  // is always UTF-8 and always escaped, whatever charset and escape say.
+  std::string language{kDefaultLanguage};
 };
 
 // Point size to the page's font size number, 1 to 7.

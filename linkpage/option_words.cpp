@@ -28,6 +28,14 @@ std::optional<TPageCharset> CharsetOfWord(std::string_view word) {
   return ValueOf(kCharsetWords, word);
 }
 
+std::optional<TPageKind> PageKindOfWord(std::string_view word) {
+  return ValueOf(kPageKinds, word);
+}
+
+std::string_view OptionWord(TPageKind kind) {
+  return WordOf(kPageKinds, kind);
+}
+
 std::string_view OptionWord(TLinkTarget target) {
   return WordOf(kTargets, target);
 }

@@ -36,6 +36,18 @@ inline constexpr std::array<TTargetRow, 5> kTargets{{
     {"top", ltTop, R"(<p><a target="_top" href=")", "TargetTop"},
 }};
 
+struct TPageKindRow {
+  std::string_view word;  // the option word
+  TPageKind value;
+  std::string_view captionKey;  // the caption's key in the windows' catalogues
+};
+
+// In the order of the windows' page list; the first is the default.
+inline constexpr std::array<TPageKindRow, 2> kPageKinds{{
+    {"classic", TPageKind::kClassic, "PageKindClassic"},
+    {"modern", TPageKind::kModern, "PageKindModern"},
+}};
+
 inline constexpr std::array<TOptionWord<TPageCharset>, 2> kCharsetWords{{
     {"gb2312", TPageCharset::kGb2312},
     {"utf-8", TPageCharset::kUtf8},
@@ -44,10 +56,12 @@ inline constexpr std::array<TOptionWord<TPageCharset>, 2> kCharsetWords{{
 // The value a word names; nothing for a word not in the table.
 std::optional<TLinkTarget> TargetOfWord(std::string_view word);
 std::optional<TPageCharset> CharsetOfWord(std::string_view word);
+std::optional<TPageKind> PageKindOfWord(std::string_view word);
 
 // The word for a value; empty for a value the table does not hold.
 std::string_view OptionWord(TLinkTarget target);
 std::string_view OptionWord(TPageCharset charset);
+std::string_view OptionWord(TPageKind kind);
 
 // The row of a target; a value outside the table gets the default's row.
 const TTargetRow& TargetRow(TLinkTarget target);

@@ -1,4 +1,4 @@
-// The bytes of a link page. Every text here uses "\n" for a line end; the
+// The page of old, byte for byte as the window has always written it. Every text here uses "\n" for a line end; the
 // output stream turns each into CR LF. The title and face name come in UTF-8
 // and are written in the page's charset; addresses come as page bytes. All
 // three are HTML-escaped unless the settings say not to: "&", "<" and ">"
@@ -10,24 +10,25 @@
 #include <string_view>
 
 #include "link_page_settings.h"
+#include "page_kind.h"
 #include "page_output.h"
 
 namespace linkpage {
 
-class TPageFormat {
+class TPageFormat final : public TPageKindWriter {
  public:
   // The size number, colour text and entry prefix are worked out here, once.
   explicit TPageFormat(const TLinkPageSettings& settings);
 
   // From "<html>" to the page font tag; the first entry continues its line.
-  void WriteHead(TPageOutput& out) const;
+  void WriteHead(TPageOutput& out) override;
   // One link: the address is both the link target and, after a space, its
   // text. The address holds no line feed (a source line never does).
   // `mayHoldMarkup` false says that it holds none of & < > ", as the reader
   // knows of most lines, which then need no look for them.
-  void WriteEntry(TPageOutput& out, std::string_view address, bool mayHoldMarkup = true);
+  void WriteLine(TPageOutput& out, std::string_view address, bool mayHoldMarkup) override;
   // Closes the page font and the style tags, then body and html.
-  void WriteTail(TPageOutput& out) const;
+  void WriteTail(TPageOutput& out) override;
 
  private:
   // `text` itself when nothing in it needs escaping, else its escaped form

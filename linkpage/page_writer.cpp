@@ -2,7 +2,7 @@
 
 #include "page_encoding.h"
 #include "page_file.h"
-#include "page_format.h"
+#include "page_kind.h"
 #include "page_output.h"
 
 namespace linkpage {
@@ -32,18 +32,18 @@ bool IsSameFile(const TNativeFile& output, const TNativeFile& source) {
 // set when the progress stopped the write.
 std::error_code WriteBytes(TSourceLineReader& reader, TNativeFile& output, const TLinkPageSettings& settings,
                            TWriteProgress* progress, bool& cancelled) {
-  TPageFormat format(settings);
+  const std::unique_ptr<TPageKindWriter> format = MakePageKindWriter(settings);
   TPageOutput out(output);
-  TPageTextConverter converter(settings.charset);
+  TPageTextConverter converter(PageCharset(settings));
   const std::uint64_t size = reader.Size().value_or(0);
   std::uint64_t told = 0;
   cancelled = progress != nullptr && !progress->Reached(0, size);
-  format.WriteHead(out);
+  format->WriteHead(out);
   while (!cancelled && !reader.Eof() && !out.Error()) {
     reader.ReadLine();
     if (reader.Error()) break;
     // Converting to or from GB18030 neither adds nor removes any of & < > ".
-    format.WriteEntry(out, reader.LineIsAscii() ? reader.Line() : converter.Convert(reader.Line()),
+    format->WriteLine(out, reader.LineIsAscii() ? reader.Line() : converter.Convert(reader.Line()),
                       reader.LineMayHoldMarkup());
     // Once a block, not once a line.
     if (progress != nullptr && reader.BytesRead() != told) {
@@ -52,7 +52,7 @@ std::error_code WriteBytes(TSourceLineReader& reader, TNativeFile& output, const
     }
   }
   if (cancelled) return {};
-  if (!reader.Error()) format.WriteTail(out);
+  if (!reader.Error()) format->WriteTail(out);
   out.Flush();
   return out.Error();
 }

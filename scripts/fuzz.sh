@@ -2,7 +2,8 @@
 # Fuzzes every target for a while: scripts/fuzz.sh [SECONDS [TARGET...]]
 #   SECONDS  for each target (default 600)
 #   TARGET   page_fuzzer, size_word_fuzzer, colour_text_fuzzer,
-#            option_word_fuzzer, utf16_decoder_fuzzer (default: all of them)
+#            option_word_fuzzer, utf16_decoder_fuzzer, link_line_fuzzer
+#            (default: all of them)
 # Builds with clang's libFuzzer, AddressSanitizer and UBSan into build-fuzz/.
 # Each target starts from its corpus in tests/fuzz/corpus/TARGET and grows
 # its own in build-fuzz/corpus/TARGET, which never goes into the repository.
@@ -16,7 +17,7 @@ seconds=${1:-600}
 shift || true
 targets=("$@")
 [ "${#targets[@]}" -gt 0 ] ||
-  targets=(page_fuzzer size_word_fuzzer colour_text_fuzzer option_word_fuzzer utf16_decoder_fuzzer)
+  targets=(page_fuzzer size_word_fuzzer colour_text_fuzzer option_word_fuzzer utf16_decoder_fuzzer link_line_fuzzer)
 
 scripts/install-packages.sh clang libclang-rt-14-dev cmake ninja-build
 

@@ -26,6 +26,12 @@ if [ "${1:-}" = test ]; then
   packages+=(weston qt6-wayland xwayland)
   # The windows under an X11 window manager, asked to maximise.
   packages+=(openbox wmctrl)
+  # The browser tests talk to chromium over its DevTools protocol (JSON) and
+  # inject axe-core, which npm installs from the lock file: the npm of the
+  # machine's own Node.js where it has one (Debian's would conflict with it),
+  # Debian's otherwise.
+  packages+=(nlohmann-json3-dev)
+  command -v npm >/dev/null || packages+=(npm)
 fi
 
 scripts/install-packages.sh "${packages[@]}"
@@ -37,6 +43,7 @@ if [ "${1:-}" = test ]; then
     locale -a 2>/dev/null | grep -qx "$locale.utf8" \
       || "${as_root[@]}" localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
   done
+  scripts/install-axe.sh
 fi
 
 cmake --preset dev

@@ -45,7 +45,7 @@ TForm1::TForm1(QWidget* parent)
       {ui.Label1, TWord::kLabel1},   {ui.Label2, TWord::kLabel2},         {ui.Label3, TWord::kLabel3},
       {ui.Label4, TWord::kLabel4},   {ui.Button1, TWord::kButton1},       {ui.Button2, TWord::kButton2},
       {ui.Button3, TWord::kButton3}, {ui.Button4, TWord::kButton4},       {ui.FontLabel, TWord::kFontLabel},
-      {ui.ColorLabel, TWord::kColorLabel}, {ui.ShowLabel, TWord::kShowLabel},
+      {ui.ColorLabel, TWord::kColorLabel}, {ui.ShowLabel, TWord::kShowLabel}, {ui.Label7, TWord::kPageKindLabel},
   };
   for (const auto& [control, word] : captions) control->setProperty("text", QtWord(word));
 
@@ -58,6 +58,9 @@ TForm1::TForm1(QWidget* parent)
   // Each entry carries its target: the window hands back the value.
   for (const linkpage::TTargetRow& row : linkpage::kTargets) {
     ui.ComboBox1->addItem(QtText(TargetCaption(row)), static_cast<int>(row.value));
+  }
+  for (const linkpage::TPageKindRow& row : linkpage::kPageKinds) {
+    ui.ComboBox2->addItem(QtText(PageKindCaption(row)), static_cast<int>(row.value));
   }
   ui.TitleEdit->setText(QtWord(TWord::kDefaultTitle));
   ui.ComboBox1->SetTypeAheadRule(TypeAheadPosition);
@@ -208,6 +211,11 @@ void TForm1::SetOutputText(const std::string& text) {
 
 std::string TForm1::TitleText() const {
   return ui.TitleEdit->text().toStdString();
+}
+
+linkpage::TPageKind TForm1::PageKind() const {
+  const QVariant value = ui.ComboBox2->currentData();
+  return value.isValid() ? static_cast<linkpage::TPageKind>(value.toInt()) : linkpage::kPageKinds.front().value;
 }
 
 std::optional<linkpage::TLinkTarget> TForm1::Target() const {

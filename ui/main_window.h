@@ -78,6 +78,7 @@ class TForm1 : public QWidget, private TMainWindowControls {
   void SetOutputText(const std::string& text) override;
   std::string TitleText() const override;
   std::optional<linkpage::TLinkTarget> Target() const override;
+  linkpage::TPageKind PageKind() const override;
   const TWindowFont& PageFont() const override;
   int PixelsPerInch() const override;
   void ClickButton2() override;

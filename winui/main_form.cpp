@@ -52,7 +52,7 @@ constexpr std::pair<int, TWord> kCaptions[] = {
     {Label1, TWord::kLabel1},   {Label2, TWord::kLabel2},         {Label3, TWord::kLabel3},
     {Label4, TWord::kLabel4},   {Button1, TWord::kButton1},       {Button2, TWord::kButton2},
     {Button3, TWord::kButton3}, {Button4, TWord::kButton4},       {FontLabel, TWord::kFontLabel},
-    {ColorLabel, TWord::kColorLabel}, {ShowLabel, TWord::kShowLabel},
+    {ColorLabel, TWord::kColorLabel}, {ShowLabel, TWord::kShowLabel}, {Label7, TWord::kPageKindLabel},
 };
 
 std::string ProgramTitle() {
@@ -134,6 +134,14 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       ::SendMessageW(combo, CB_SETCURSEL, 0, 0);
       ::SendMessageW(combo, CB_SETITEMHEIGHT, 0, ::MulDiv(13, pixelsPerInch_, 96));
+      // The kinds of page, each entry carrying its kind; the first chosen.
+      const HWND kinds = ::GetDlgItem(handle_, ComboBox2);
+      for (const linkpage::TPageKindRow& row : linkpage::kPageKinds) {
+        const LRESULT at = ::SendMessageW(kinds, CB_ADDSTRING, 0,
+                                          reinterpret_cast<LPARAM>(WideFromUtf8(PageKindCaption(row)).c_str()));
+        ::SendMessageW(kinds, CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(row.value));
+      }
+      ::SendMessageW(kinds, CB_SETCURSEL, 0, 0);
       SetText(TitleEdit, std::string(Word(TWord::kDefaultTitle)));
       contactFont_ = CreateScreenFont(StartingPageFont(pixelsPerInch_));
       for (const int label : {Label5, Label6}) {
@@ -306,6 +314,14 @@ std::optional<linkpage::TLinkTarget> TForm1::Target() const {
       ::SendDlgItemMessageW(handle_, ComboBox1, CB_GETITEMDATA, static_cast<WPARAM>(targetPosition_), 0);
   if (value == CB_ERR) return std::nullopt;
   return static_cast<linkpage::TLinkTarget>(value);
+}
+
+linkpage::TPageKind TForm1::PageKind() const {
+  const LRESULT position = ::SendDlgItemMessageW(handle_, ComboBox2, CB_GETCURSEL, 0, 0);
+  const LRESULT value =
+      position == CB_ERR ? CB_ERR
+                         : ::SendDlgItemMessageW(handle_, ComboBox2, CB_GETITEMDATA, static_cast<WPARAM>(position), 0);
+  return value == CB_ERR ? linkpage::kPageKinds.front().value : static_cast<linkpage::TPageKind>(value);
 }
 
 // The form's place where the screen has room for the whole window, else as

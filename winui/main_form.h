@@ -54,6 +54,7 @@ class TForm1 : public TMainWindowControls {
   void SetOutputText(const std::string& text) override;
   std::string TitleText() const override;
   std::optional<linkpage::TLinkTarget> Target() const override;
+  linkpage::TPageKind PageKind() const override;
   const TWindowFont& PageFont() const override { return pageFont_.Font(); }
   int PixelsPerInch() const override { return pixelsPerInch_; }
   void ClickButton2() override;

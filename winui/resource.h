@@ -12,10 +12,12 @@
 #define Label4 104
 #define Label5 105
 #define Label6 106
+#define Label7 107
 #define OpenEdit 110
 #define SaveEdit 111
 #define TitleEdit 112
 #define ComboBox1 113
+#define ComboBox2 114
 #define Button1 121
 #define Button2 122
 #define Button3 123

@@ -84,6 +84,20 @@ TEST(Catalogues, EveryTargetRowNamesItsCaption) {
   EXPECT_EQ(WordOfKey("NoSuchKey"), std::nullopt);
 }
 
+TEST(Catalogues, EveryPageKindRowNamesItsCaption) {
+  for (const linkpage::TPageKindRow& row : linkpage::kPageKinds) {
+    EXPECT_TRUE(WordOfKey(row.captionKey).has_value()) << row.captionKey;
+  }
+  EXPECT_EQ(PageKindCaption(linkpage::kPageKinds[0]), Word(TWord::kPageKindClassic));
+  EXPECT_EQ(PageKindCaption(linkpage::kPageKinds[1]), Word(TWord::kPageKindModern));
+  EXPECT_EQ(Word(TWord::kPageKindLabel, TLanguage::kSimplifiedChinese), "网页样式");
+  EXPECT_EQ(Word(TWord::kPageKindClassic, TLanguage::kSimplifiedChinese), "经典");
+  EXPECT_EQ(Word(TWord::kPageKindModern, TLanguage::kSimplifiedChinese), "新式");
+  EXPECT_EQ(Word(TWord::kPageKindLabel, TLanguage::kTraditionalChinese), "網頁樣式");
+  EXPECT_EQ(Word(TWord::kPageKindClassic, TLanguage::kTraditionalChinese), "經典");
+  EXPECT_EQ(linkpage::kPageKinds[0].value, linkpage::TPageKind::kClassic) << "the first row is the default";
+}
+
 TEST(Words, PlaceHoldersAreFilledInTheirOrder) {
   EXPECT_EQ(Filled("%2 and %1, 100%", {"a", "b"}), "b and a, 100%");
   EXPECT_EQ(Filled("%3 stays", {"a"}), "%3 stays");

@@ -35,6 +35,7 @@ class TStandInWindow : public TMainWindowControls {
   // The title field starts with the default title of the language in use.
   std::string source, output, title{Word(TWord::kDefaultTitle)};
   std::optional<linkpage::TLinkTarget> target = linkpage::ltDefault;
+  linkpage::TPageKind pageKind = linkpage::kPageKinds.front().value;
   TWindowFont font;
   int pixelsPerInch = 96;
   // What Button2's and Button3's dialogs do when clicked.
@@ -49,6 +50,7 @@ class TStandInWindow : public TMainWindowControls {
   void SetOutputText(const std::string& text) override { output = text; }
   std::string TitleText() const override { return title; }
   std::optional<linkpage::TLinkTarget> Target() const override { return target; }
+  linkpage::TPageKind PageKind() const override { return pageKind; }
   const TWindowFont& PageFont() const override { return font; }
   int PixelsPerInch() const override { return pixelsPerInch; }
   void ClickButton2() override {
@@ -142,6 +144,7 @@ class TStandInDriver final : public testsupport::TWindowDriver {
   void TypeOutput(const std::string& text) override { window_.output = text; }
   std::string SourceText() override { return window_.source; }
   std::string OutputText() override { return window_.output; }
+  void ChoosePageKind(linkpage::TPageKind kind) override { window_.pageKind = kind; }
   void PressGenerate() override {
     generation_.Press();
     EXPECT_TRUE(window_.RunEventsUntil([this] { return !generation_.Running(); })) << "the write never ended";

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cli_test_support.h"
+#include "run_process.h"
 #include "test_files.h"
 
 // A wide (Chinese) character takes two columns of a terminal, any other one.
@@ -35,6 +36,34 @@ using testsupport::ProcessResult;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::WriteBytes;
+
+// Without --lang, the modern page speaks the user's language, as the window
+// chooses its words.
+TEST(LinkpageProgram, TheModernPagesLanguageIsTheUsersByDefault) {
+  const struct {
+    std::vector<std::string> environment;
+    const char* lang;
+  } cases[] = {
+      {{"LANG=zh_CN.UTF-8"}, "zh-CN"},
+      {{"LANG=zh_TW.UTF-8"}, "zh-TW"},
+      {{"LANG=zh_HK.UTF-8"}, "zh-TW"},
+      {{"LANG=en_GB.UTF-8"}, "en"},
+      {{"LANG=de_DE.UTF-8"}, "en"},
+      {{"LANG=C"}, "en"},
+      {{"LANG=en_US.UTF-8", "LC_ALL=zh_TW.UTF-8"}, "zh-TW"},
+      {{"LANG=en_US.UTF-8", "LANGUAGE=fr:zh_CN:en"}, "zh-CN"},
+      {{"LANG=C", "LANGUAGE=zh_TW"}, "en"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> command = {"env", "-u", "LANGUAGE", "-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANG"};
+    command.insert(command.end(), c.environment.begin(), c.environment.end());
+    command.insert(command.end(), {LINKPAGE_PROGRAM, "--page", "modern", "-"});
+    const ProcessResult result = testsupport::RunProcess(command, "a\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find(std::string("<html lang=\"") + c.lang + "\">"), std::string::npos)
+        << ::testing::PrintToString(c.environment);
+  }
+}
 
 TEST(LinkpageProgram, AFullDiskExitsWithOneAndSaysSo) {
   TempDir dir;

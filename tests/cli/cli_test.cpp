@@ -189,6 +189,13 @@ TEST(LinkpageProgram, UsageErrorsExitWithTwo) {
       {"--size", "0.5", "list.txt"},
       {"--charset", "latin1", "list.txt"},
       {"one.txt", "two.txt"},
+      {"--page", "fancy", "list.txt"},
+      {"--page", "modern", "--charset", "gb2312", "list.txt"},
+      {"--charset", "gb2312", "--page", "modern", "list.txt"},
+      {"--page", "modern", "--no-escape", "list.txt"},
+      {"--lang", "zh CN", "list.txt"},
+      {"--lang", "", "list.txt"},
+      {"--lang", "zh-", "list.txt"},
   };
   for (const auto& args : cases) {
     const ProcessResult result = Linkpage(args);
@@ -215,6 +222,43 @@ TEST(LinkpageProgram, AnUnknownOptionIsNamedWithOrWithoutASource) {
   const ProcessResult missing = Linkpage({"-o", "page.html"});
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_NE(missing.err.find("SOURCE"), std::string::npos) << missing.err;
+}
+
+// The modern page keeps a chosen colour on its light scheme as chosen, so
+// the program says where that is hard to read; the page is written all the
+// same.
+TEST(LinkpageProgram, AModernPageWarnsOfAColourHardToReadOnWhite) {
+  const struct {
+    const char* page;
+    const char* color;
+    bool warned;
+  } cases[] = {
+      {"modern", "FFFF00", true},  {"modern", "777777", true}, {"modern", "767676", false},
+      {"modern", "000080", false}, {"classic", "FFFF00", false},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult result = Linkpage({"--page", c.page, "--color", c.color, "-"}, "a\n");
+    EXPECT_EQ(result.exitCode, 0) << c.page << " " << c.color << ": " << result.err;
+    EXPECT_NE(result.out, "") << c.page << " " << c.color;
+    if (c.warned) {
+      EXPECT_NE(result.err.find(std::string("linkpage: warning: colour ") + c.color + " reads at "),
+                std::string::npos)
+          << c.color << ": " << result.err;
+      EXPECT_NE(result.err.find("below the 4.5:1"), std::string::npos) << result.err;
+    } else {
+      EXPECT_EQ(result.err, "") << c.page << " " << c.color;
+    }
+  }
+}
+
+TEST(LinkpageProgram, ClassicIsThePageOfOldAndTheDefault) {
+  const std::string expected = ReadBytes(DataPath("default-ab.html"));
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"-"}, {"--page", "classic", "-"},
+                                               {"--page", "classic", "--lang", "en", "-"}}) {
+    const ProcessResult result = Linkpage(args, "a\nb\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(FirstDifference(expected, result.out), "") << ::testing::PrintToString(args);
+  }
 }
 
 TEST(LinkpageProgram, HelpAndVersionGoToStandardOutput) {
@@ -273,6 +317,7 @@ TEST(LinkpageProgram, HelpStatesTheDefaultsOfAPageWithNoOptions) {
       {"--size", "8", "(default 8)"},
       {"--color", "080000", "(default: the window-text system colour, 080000)"},
       {"--charset", "gb2312", "default gb2312)"},
+      {"--page", "classic", "(default: classic)"},
   };
   std::vector<std::string> given;
   for (const auto& d : defaults) {

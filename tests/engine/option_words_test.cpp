@@ -35,6 +35,23 @@ TEST(OptionWords, EachCharsetHasOneWordAndBack) {
   }
 }
 
+TEST(OptionWords, EachPageKindHasOneWordAndBack) {
+  const struct {
+    const char* word;
+    TPageKind kind;
+  } cases[] = {
+      {"classic", TPageKind::kClassic},
+      {"modern", TPageKind::kModern},
+  };
+  ASSERT_EQ(std::size(cases), kPageKinds.size());
+  for (const auto& c : cases) {
+    EXPECT_EQ(PageKindOfWord(c.word), c.kind) << c.word;
+    EXPECT_EQ(OptionWord(c.kind), c.word) << c.word;
+  }
+  EXPECT_EQ(kPageKinds.front().value, TLinkPageSettings().kind) << "the first row is the default";
+  for (const char* word : {"", "Modern", "new", "html5", "classic "}) EXPECT_EQ(PageKindOfWord(word), std::nullopt);
+}
+
 TEST(OptionWords, OnlyTheExactWordsNameAValue) {
   for (const char* word : {"", "Blank", "_blank", "blank ", "new", "utf8", "UTF-8", "gbk", "GB2312"}) {
     EXPECT_EQ(TargetOfWord(word), std::nullopt) << word;

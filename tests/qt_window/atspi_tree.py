@@ -38,6 +38,7 @@ EXPECTED = [
     ("text", WORDS["Label2"], WORDS["Label2"], False),
     ("text", WORDS["Label4"], WORDS["Label4"], False),
     ("combo box", None, WORDS["Label3"], False),
+    ("combo box", None, WORDS["PageKindLabel"], False),
     ("push button", WORDS["SourceButtonName"], None, True),
     ("push button", WORDS["OutputButtonName"], None, True),
     ("push button", WORDS["Button4"], None, True),

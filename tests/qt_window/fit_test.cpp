@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 #include <string>
 
@@ -35,7 +36,12 @@ double Room(QWidget* control) {
   }
   if (auto* combo = qobject_cast<QComboBox*>(control)) {
     // The edit field, less the margin a line edit keeps on each side.
-    return combo->lineEdit()->contentsRect().width() - 4;
+    if (combo->lineEdit() != nullptr) return combo->lineEdit()->contentsRect().width() - 4;
+    // A list to choose from: the field its style draws the entry in.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
   }
   if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->contentsRect().width() - 4;
   return control->contentsRect().width();
@@ -58,10 +64,15 @@ TEST(Fit, EveryCaptionOfEveryLanguageFitsItsBox) {
       const QString caption = QString::fromStdString(expected.caption.In(language));
       EXPECT_LE(Width(control, caption), Room(control)) << expected.name << ": " << caption.toStdString();
     }
-    // Every entry of the target list, in the field and in the open list.
-    auto* combo = form.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-    for (int i = 0; i < combo->count(); ++i) {
-      EXPECT_LE(Width(combo, combo->itemText(i)), Room(combo)) << combo->itemText(i).toStdString();
+    // Every entry of the target list and of the page kinds, in the field
+    // and in the open list.
+    for (const QString& name : {QStringLiteral("ComboBox1"), QStringLiteral("ComboBox2")}) {
+      auto* combo = form.findChild<QComboBox*>(name);
+      ASSERT_NE(combo, nullptr) << name.toStdString();
+      EXPECT_GT(combo->count(), 1) << name.toStdString();
+      for (int i = 0; i < combo->count(); ++i) {
+        EXPECT_LE(Width(combo, combo->itemText(i)), Room(combo)) << combo->itemText(i).toStdString();
+      }
     }
   }
 }

@@ -226,6 +226,18 @@ class TQtDriver final : public testsupport::TWindowDriver {
   void TypeOutput(const std::string& text) override { Edit("SaveEdit")->setText(QString::fromStdString(text)); }
   std::string SourceText() override { return Edit("OpenEdit")->text().toStdString(); }
   std::string OutputText() override { return Edit("SaveEdit")->text().toStdString(); }
+  // As a user does: the list opened from the keyboard, the row's entry taken.
+  void ChoosePageKind(linkpage::TPageKind kind) override {
+    auto* list = form_.findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    ASSERT_NE(list, nullptr);
+    const int row = list->findData(static_cast<int>(kind));
+    ASSERT_GE(row, 0);
+    list->setFocus();
+    // Home goes to the first entry; each Down to the next.
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < row; ++i) QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentIndex(), row);
+  }
   void PressGenerate() override { PressStart(form_); }
   void StartWith(const std::vector<std::string>& names) override {
     QStringList given;

@@ -217,6 +217,7 @@ class Session:
             (w("Button4"), "push button", None),
             (w("FontLabelName"), "push button", start_font),
             (w("ColorLabelName"), "push button", w("WindowTextColor")),
+            (w("PageKindLabel"), "combo box", None),
             ("http://www.example.com/", "link", None),
             ("brelvo@example.com", "link", None),
         ]
@@ -236,7 +237,7 @@ class Session:
     def font_dialog(self):
         w = self.word
         # From the last stop back to 字体, and Space.
-        press("shift+Tab", "shift+Tab")
+        press("shift+Tab", "shift+Tab", "shift+Tab")
         mark = self.orca.mark()
         press("shift+Tab")
         self.heard("the font label", lambda said: said == f"{w('FontLabelName')} push button.", mark)

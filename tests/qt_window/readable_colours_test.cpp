@@ -78,7 +78,9 @@ std::vector<QWidget*> TextsOf(QWidget& form) {
   std::vector<QWidget*> texts;
   for (const testsupport::TFormControl& control : testsupport::kMainFormControls) {
     auto* widget = form.findChild<QWidget*>(QtText(control.name));
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && combo->lineEdit() != nullptr) {
+      widget = combo->lineEdit();
+    }
     EXPECT_NE(widget, nullptr) << control.name;
     if (widget != nullptr) texts.push_back(widget);
   }

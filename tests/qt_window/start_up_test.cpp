@@ -36,6 +36,7 @@ const char* ClassOf(TControlKind kind) {
     case TControlKind::kEdit:
       return "QLineEdit";
     case TControlKind::kComboBox:
+    case TControlKind::kDropDownList:
       return "QComboBox";
     case TControlKind::kButton:
       return "QPushButton";
@@ -132,6 +133,9 @@ TEST(StartUp, Controls) {
         continue;
       }
       EXPECT_TRUE(control->inherits(ClassOf(expected.kind))) << control->metaObject()->className();
+      if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        EXPECT_EQ(combo->isEditable(), expected.kind == TControlKind::kComboBox);
+      }
       EXPECT_EQ(control->pos(), QPoint(expected.x, expected.y));
       if (expected.width > 0) {
         EXPECT_EQ(control->size(), QSize(expected.width, expected.height));

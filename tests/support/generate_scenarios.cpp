@@ -150,6 +150,52 @@ void RunScenarios(const TWindowMaker& makeWindow) {
   }
 }
 
+// The modern page the window writes with its default settings, in the
+// language in use: the golden page that linkpage --page modern --lang zh-CN
+// writes, with the title and the language of the language in use.
+std::string DefaultModernPage() {
+  std::string page = ReadBytes(DataPath("modern.html"));
+  const std::pair<std::string, std::string> changes[] = {
+      {"<html lang=\"zh-CN\">", "<html lang=\"" + std::string(LanguageTag(LanguageInUse())) + "\">"},
+      {"<title>网页标题</title>", "<title>" + std::string(Word(TWord::kDefaultTitle)) + "</title>"},
+      {"<h1>网页标题</h1>", "<h1>" + std::string(Word(TWord::kDefaultTitle)) + "</h1>"},
+  };
+  for (const auto& [was, now] : changes) {
+    const std::size_t at = page.find(was);
+    if (at == std::string::npos) {
+      ADD_FAILURE() << "the golden modern page has no " << was;
+      continue;
+    }
+    page.replace(at, was.size(), now);
+  }
+  return page;
+}
+
+// 新式 chosen under 网页样式: the page is the one linkpage --page modern
+// writes with the same settings. Choosing 经典 again gives the page of old.
+void RunPageKindScenario(const TWindowMaker& makeWindow) {
+  SCOPED_TRACE("新式 chosen: the modern page, as linkpage --page modern writes it");
+  TempDir folder;
+  const std::string list = Utf8(folder.path() / PathFromUtf8("列表.txt"));
+  WriteBytes(PathFromUtf8(list), ReadBytes(DataPath("modern.txt")));
+  const std::string page = Utf8(folder.path() / PathFromUtf8("新式.html"));
+
+  std::unique_ptr<TWindowDriver> window = makeWindow();
+  window->TypeSource(list);
+  window->TypeOutput(page);
+  window->AnswerOpens({});
+  window->ChoosePageKind(linkpage::TPageKind::kModern);
+  window->PressGenerate();
+  EXPECT_EQ(window->Events(), Events{"open " + page});
+  EXPECT_EQ(FirstDifference(DefaultModernPage(), ReadBytes(PathFromUtf8(page))), "");
+
+  WriteBytes(PathFromUtf8(list), "a\nb\n");
+  window->ChoosePageKind(linkpage::TPageKind::kClassic);
+  window->PressGenerate();
+  EXPECT_EQ(window->Events(), (Events{"open " + page, "open " + page}));
+  EXPECT_EQ(FirstDifference(DefaultPage(), ReadBytes(PathFromUtf8(page))), "");
+}
+
 // A page that cannot be written over (see TUnwritablePage): the older page
 // stays, with nothing beside it, and a warning says why.
 void RunUnwritablePageScenario(const TWindowMaker& makeWindow) {
@@ -186,6 +232,7 @@ std::string ReasonWords(const std::error_code& reason) {
 void RunGenerateScenarios(const TWindowMaker& makeWindow) {
   InEveryLanguage([&](TLanguage) {
     RunScenarios(makeWindow);
+    RunPageKindScenario(makeWindow);
     RunUnwritablePageScenario(makeWindow);
   });
 }

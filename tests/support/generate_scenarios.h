@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "link_page_settings.h"
+
 namespace testsupport {
 
 // A main window as a scenario drives it. Paths are UTF-8, in the system's
@@ -22,6 +24,8 @@ class TWindowDriver {
   virtual void TypeOutput(const std::string& text) = 0;
   virtual std::string SourceText() = 0;
   virtual std::string OutputText() = 0;
+  // Chooses the kind of page in the list under 网页样式, as a user does.
+  virtual void ChoosePageKind(linkpage::TPageKind kind) = 0;
   virtual void PressGenerate() = 0;
   // The names the program is started with, as its main() hands them on.
   virtual void StartWith(const std::vector<std::string>& names) = 0;

@@ -1,5 +1,7 @@
 #include "golden_pages.h"
 
+#include "option_words.h"
+
 namespace testsupport {
 
 using namespace linkpage;
@@ -21,7 +23,31 @@ std::vector<GoldenPage> GoldenPages() {
   italicUnderline.target = ltTop;
   italicUnderline.font = {"Arial", 36, {fsItalic, fsUnderline}, 0x00ABCDEF};
 
-  return {
+  TLinkPageSettings modern;
+  modern.kind = TPageKind::kModern;
+  modern.language = "zh-CN";
+
+  TLinkPageSettings modernStyled = modern;
+  modernStyled.language = "en";
+  modernStyled.title = R"(Links & <more> "quoted")";
+  modernStyled.target = ltBlank;
+  modernStyled.font = {"Noto Serif", 18, {fsBold, fsItalic, fsUnderline, fsStrikeOut}, 0x00800000};
+
+  TLinkPageSettings modernFilter = modern;
+  modernFilter.language = "zh-TW";
+  modernFilter.title = "";
+  modernFilter.charset = TPageCharset::kUtf8;
+
+  std::vector<GoldenPage> modernTargets;
+  for (const TLinkTarget target : {ltSelf, ltParent, ltTop}) {
+    TLinkPageSettings settings = modern;
+    settings.target = target;
+    const std::string word(OptionWord(target));
+    modernTargets.push_back({"Modern" + word + "Target", "ab.txt", "modern-" + word + ".html", settings,
+                             {"--page", "modern", "--lang", "zh-CN", "--target", word}});
+  }
+
+  std::vector<GoldenPage> pages = {
       {"Defaults", "ab.txt", "default-ab.html", {}, {}},
       {"Bold", "ab.txt", "bold-ab.html", bold, {"--bold"}},
       {"AllStylesBlankTargetEmptyTitle", "styles-blank.txt", "styles-blank.html", allStyles,
@@ -35,7 +61,16 @@ std::vector<GoldenPage> GoldenPages() {
        italicUnderline,
        {"--title", R"(A "quoted" <title> & more)", "--italic", "--underline", "--size", "36",
         "--face", "Arial", "--color", "efcdab", "--target", "top"}},
+      {"ModernSimplifiedChinese", "modern.txt", "modern.html", modern, {"--page", "modern", "--lang", "zh-CN"}},
+      {"ModernBlankTargetStylesColourEnglish", "modern.txt", "modern-blank-styled.html", modernStyled,
+       {"--page", "modern", "--lang", "en", "--title", R"(Links & <more> "quoted")", "--target", "blank",
+        "--bold", "--italic", "--underline", "--strikeout", "--size", "18", "--face", "Noto Serif", "--color",
+        "000080"}},
+      {"ModernFilterTraditionalChineseNoTitle", "modern-filter.txt", "modern-filter.html", modernFilter,
+       {"--page", "modern", "--lang", "zh-TW", "--title", "", "--charset", "utf-8"}},
   };
+  pages.insert(pages.end(), modernTargets.begin(), modernTargets.end());
+  return pages;
 }
 
 }  // namespace testsupport

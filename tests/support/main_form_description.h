@@ -20,7 +20,8 @@ inline constexpr std::string_view kMainCaption = "Quorrin    Brelvo03-05-03";
 inline constexpr int kMainWidth = 352;
 inline constexpr int kMainHeight = 124;
 
-enum class TControlKind { kLabel, kEdit, kComboBox, kButton, kPressableLabel };
+// kComboBox takes typing; kDropDownList only chooses from its list.
+enum class TControlKind { kLabel, kEdit, kComboBox, kDropDownList, kButton, kPressableLabel };
 
 // A text of the form: a word of the catalogues, or one that is no word and
 // reads the same in every language (an address).
@@ -42,7 +43,7 @@ struct TFormControl {
   TFormText accessibleName;
 };
 
-inline constexpr std::array<TFormControl, 17> kMainFormControls{{
+inline constexpr std::array<TFormControl, 19> kMainFormControls{{
     {"Label1", TControlKind::kLabel, {"源文件", TWord::kLabel1}, 0, 4, 49, 13, {"源文件", TWord::kLabel1}},
     {"Label2", TControlKind::kLabel, {"输出文件", TWord::kLabel2}, 0, 32, 57, 13, {"输出文件", TWord::kLabel2}},
     {"Label4", TControlKind::kLabel, {"标题", TWord::kLabel4}, 2, 60, 33, 13, {"标题", TWord::kLabel4}},
@@ -59,6 +60,11 @@ inline constexpr std::array<TFormControl, 17> kMainFormControls{{
     {"FontLabel", TControlKind::kPressableLabel, {"字体 ", TWord::kFontLabel}, 288, 6, 27, 13, {"字体", TWord::kFontLabelName}},
     {"ColorLabel", TControlKind::kPressableLabel, {"颜色", TWord::kColorLabel}, 328, 6, 24, 13, {"颜色", TWord::kColorLabelName}},
     {"ShowLabel", TControlKind::kLabel, {"效果", TWord::kShowLabel}, 288, 30, 24, 13, {"效果", TWord::kShowLabel}},
+    // The kind of page, in the free space under 效果: a list to choose from.
+    {"Label7", TControlKind::kLabel, {"网页样式", TWord::kPageKindLabel}, 288, 60, 64, 13,
+     {"网页样式", TWord::kPageKindLabel}},
+    {"ComboBox2", TControlKind::kDropDownList, {"经典", TWord::kPageKindClassic}, 288, 84, 64, 21,
+     {"网页样式", TWord::kPageKindLabel}},
     // The addresses fit their text: their size is the toolkit's.
     {"Label6", TControlKind::kPressableLabel, {"http://www.example.com/", std::nullopt}, 2, 111, 0, 0,
      {"http://www.example.com/", std::nullopt}},
@@ -67,10 +73,10 @@ inline constexpr std::array<TFormControl, 17> kMainFormControls{{
 }};
 
 // The tab order, from the first stop: today's stops, then the labels pressed
-// like buttons and the two addresses.
-inline constexpr std::array<std::string_view, 12> kMainTabOrder{
-    "OpenEdit", "SaveEdit", "ComboBox1", "TitleEdit", "Button1",    "Button2",
-    "Button3",  "Button4",  "FontLabel", "ColorLabel", "Label6", "Label5",
+// like buttons, the kind of page and the two addresses.
+inline constexpr std::array<std::string_view, 13> kMainTabOrder{
+    "OpenEdit", "SaveEdit", "ComboBox1", "TitleEdit",  "Button1",   "Button2", "Button3",
+    "Button4",  "FontLabel", "ColorLabel", "ComboBox2", "Label6", "Label5",
 };
 
 }  // namespace testsupport

@@ -12,7 +12,7 @@ inline constexpr std::pair<std::string_view, int> kControlIds[] = {
     {"Label5", Label5},       {"Label6", Label6},       {"OpenEdit", OpenEdit},   {"SaveEdit", SaveEdit},
     {"TitleEdit", TitleEdit}, {"ComboBox1", ComboBox1}, {"Button1", Button1},     {"Button2", Button2},
     {"Button3", Button3},     {"Button4", Button4},     {"FontLabel", FontLabel}, {"ColorLabel", ColorLabel},
-    {"ShowLabel", ShowLabel},
+    {"ShowLabel", ShowLabel}, {"Label7", Label7},     {"ComboBox2", ComboBox2},
 };
 
 inline int IdOf(std::string_view name) {

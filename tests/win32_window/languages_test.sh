@@ -61,7 +61,8 @@ words = catalogue_words(po, language)
 keys = {"Label1": "Label1", "Label2": "Label2", "Label3": "Label3", "Label4": "Label4",
         "Button1": "Button1", "Button2": "Button2", "Button3": "Button3", "Button4": "Button4",
         "FontLabel": "FontLabel", "ColorLabel": "ColorLabel", "ShowLabel": "ShowLabel",
-        "TitleEdit": "DefaultTitle", "ComboBox1": "TargetDefault", "AboutBox": "AboutCaption"}
+        "TitleEdit": "DefaultTitle", "ComboBox1": "TargetDefault", "AboutBox": "AboutCaption",
+        "Label7": "PageKindLabel", "ComboBox2": "PageKindClassic"}
 texts = dict(line.rstrip("\r\n").split("=", 1) for line in open(shown, encoding="utf-8") if "=" in line)
 faults = [f"{name}: {texts.get(name)!r}, the catalogue says {words[key]!r}"
           for name, key in keys.items() if texts.get(name) != words[key]]

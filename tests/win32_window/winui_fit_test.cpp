@@ -83,6 +83,11 @@ TEST(Fit, EveryCaptionOfEveryLanguageFitsItsBox) {
       const std::string caption(TargetCaption(row));
       EXPECT_LE(Width(combo, caption), Room(combo)) << caption;
     }
+    const HWND kinds = ::GetDlgItem(form.Handle(), ComboBox2);
+    for (const linkpage::TPageKindRow& row : linkpage::kPageKinds) {
+      const std::string caption(PageKindCaption(row));
+      EXPECT_LE(Width(kinds, caption), Room(kinds)) << caption;
+    }
   }
 }
 

@@ -254,6 +254,7 @@ TWindowClass ClassOf(testsupport::TControlKind kind) {
     case testsupport::TControlKind::kEdit:
       return {L"Edit", false};
     case testsupport::TControlKind::kComboBox:
+    case testsupport::TControlKind::kDropDownList:
       return {L"ComboBox", false};
     case testsupport::TControlKind::kButton:
       return {L"Button", false};
@@ -283,6 +284,11 @@ TEST_F(WindowsWindow, StartsWithEveryControlItsTextAndThePagesDefaults) {
       if (kind.name == std::wstring_view(L"Static")) {
         EXPECT_EQ((::GetWindowLongPtrW(control, GWL_STYLE) & SS_NOTIFY) != 0, kind.notifies);
       }
+      if (kind.name == std::wstring_view(L"ComboBox")) {
+        // Typing into the target list; only choosing from the page kinds.
+        const LONG_PTR type = ::GetWindowLongPtrW(control, GWL_STYLE) & 3;
+        EXPECT_EQ(type, expected.kind == testsupport::TControlKind::kComboBox ? CBS_DROPDOWN : CBS_DROPDOWNLIST);
+      }
       EXPECT_EQ(Text(IdOf(expected.name)), expected.caption.In(language));
       if (language == TLanguage::kSimplifiedChinese) {
         EXPECT_EQ(Text(IdOf(expected.name)), expected.caption.zhCN);
@@ -297,10 +303,20 @@ TEST_F(WindowsWindow, StartsWithEveryControlItsTextAndThePagesDefaults) {
         EXPECT_EQ(box.bottom - box.top, ::MulDiv(expected.height, ppi, 96));
       }
     }
-    // Each entry of the target list carries its target.
+    // Each entry of the target list carries its target, each of the page
+    // kinds its kind.
     for (std::size_t i = 0; i < linkpage::kTargets.size(); ++i) {
       EXPECT_EQ(::SendMessageW(Control(ComboBox1), CB_GETITEMDATA, i, 0), linkpage::kTargets[i].value);
     }
+    ASSERT_EQ(::SendMessageW(Control(ComboBox2), CB_GETCOUNT, 0, 0), static_cast<LRESULT>(linkpage::kPageKinds.size()));
+    for (std::size_t i = 0; i < linkpage::kPageKinds.size(); ++i) {
+      EXPECT_EQ(::SendMessageW(Control(ComboBox2), CB_GETITEMDATA, i, 0),
+                static_cast<LRESULT>(linkpage::kPageKinds[i].value));
+      wchar_t entry[64] = {};
+      ::SendMessageW(Control(ComboBox2), CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry));
+      EXPECT_EQ(Utf8FromWide(entry), PageKindCaption(linkpage::kPageKinds[i]));
+    }
+    EXPECT_EQ(::SendMessageW(Control(ComboBox2), CB_GETCURSEL, 0, 0), 0);
   }
   StartAfresh();
   wchar_t caption[256] = {};
@@ -348,6 +364,18 @@ TEST_F(WindowsWindow, TheSharedGenerateScenarios) {
     void TypeOutput(const std::string& text) override { test_.Type(SaveEdit, text); }
     std::string SourceText() override { return test_.Text(OpenEdit); }
     std::string OutputText() override { return test_.Text(SaveEdit); }
+    // The entry chosen, as the list does when a user picks it.
+    void ChoosePageKind(linkpage::TPageKind kind) override {
+      const HWND list = test_.Control(ComboBox2);
+      const LRESULT count = ::SendMessageW(list, CB_GETCOUNT, 0, 0);
+      for (LRESULT i = 0; i < count; ++i) {
+        if (::SendMessageW(list, CB_GETITEMDATA, static_cast<WPARAM>(i), 0) == static_cast<LRESULT>(kind)) {
+          ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+        }
+      }
+      ASSERT_EQ(::SendMessageW(list, CB_GETITEMDATA, static_cast<WPARAM>(::SendMessageW(list, CB_GETCURSEL, 0, 0)), 0),
+                static_cast<LRESULT>(kind));
+    }
     void PressGenerate() override { test_.Generate(); }
     void StartWith(const std::vector<std::string>& names) override { AcceptStartupSources(*test_.form_, names); }
     void Drop(const std::vector<std::string>& names) override {
@@ -948,7 +976,10 @@ TEST_F(AccessibleWindowsWindow, EveryControlIsNamedAndTheLabelsCanBePressed) {
   if (!Seen(OpenEdit)) GTEST_SKIP() << "AccessibleObjectFromWindow gives no object on this system";
   for (const testsupport::TFormControl& expected : testsupport::kMainFormControls) {
     // How this system names a combo box is checked on its own, below.
-    if (expected.kind == testsupport::TControlKind::kComboBox) continue;
+    if (expected.kind == testsupport::TControlKind::kComboBox ||
+        expected.kind == testsupport::TControlKind::kDropDownList) {
+      continue;
+    }
     SCOPED_TRACE(std::string(expected.name));
     const std::optional<TSeen> seen = Seen(IdOf(expected.name));
     ASSERT_TRUE(seen);
@@ -1027,13 +1058,19 @@ TEST_F(AccessibleWindowsWindow, TheFontAndColourLabelsTellThePageFontAndColourAs
 }
 
 TEST_F(AccessibleWindowsWindow, TheTargetListIsNamedByItsLabel) {
-  const std::optional<TSeen> seen = Seen(ComboBox1);
-  if (!seen) GTEST_SKIP() << "AccessibleObjectFromWindow gives no object on this system";
-  if (seen->name == Text(ComboBox1)) {
-    GTEST_SKIP() << "this system names a combo box by its text (\"" << seen->name
-                 << "\"), where Windows takes the label placed before it";
+  const struct {
+    int id;
+    const char* name;
+  } lists[] = {{ComboBox1, "窗口打开参数"}, {ComboBox2, "网页样式"}};
+  for (const auto& list : lists) {
+    const std::optional<TSeen> seen = Seen(list.id);
+    if (!seen) GTEST_SKIP() << "AccessibleObjectFromWindow gives no object on this system";
+    if (seen->name == Text(list.id)) {
+      GTEST_SKIP() << "this system names a combo box by its text (\"" << seen->name
+                   << "\"), where Windows takes the label placed before it";
+    }
+    EXPECT_EQ(seen->name, list.name);
   }
-  EXPECT_EQ(seen->name, "窗口打开参数");
 }
 
 // The keyboard as the message loop hands it to the dialog manager.

@@ -1,0 +1,40 @@
+// A line of a list as people keep them, taken apart into the address a link
+// goes to and the text it shows. Tried in this order, the first that fits
+// wins:
+//   1. a Markdown link "[text](address)", after an optional list marker
+//      ("- ", "* ", "+ ", "1. ", "1) "); a backslash before punctuation in
+//      the text stands for that character;
+//   2. a line holding " | " (space, bar, space) whose part before the first
+//      " | " is an absolute address (the rest is the text, any later " | "
+//      kept), or whose part after the last " | " is one (the title first);
+//   3. exactly one TAB, with an absolute address on exactly one side of it;
+//   4. otherwise the whole line is both the address and the text.
+// An absolute address holds no white space and is a scheme (a letter, then
+// letters, digits, "+", "-" or ".") and a colon followed by something, or a
+// name starting with "www.". A bar with no spaces around it is part of an
+// address. Spaces and TABs around the line and its parts are no text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace linkpage {
+
+struct TLinkLine {
+  std::string address;  // empty for a blank line
+  std::string text;     // what the link shows: never empty for an address
+
+  friend bool operator==(const TLinkLine&, const TLinkLine&) = default;
+};
+
+TLinkLine SplitLinkLine(std::string_view line);
+
+// True for an absolute address as above.
+bool IsAbsoluteAddress(std::string_view text);
+
+// What a link to `address` goes to: a "www." name is a web address without
+// its scheme, which on its own would name a file beside the page, and gets
+// "https://"; any other address is taken as it stands.
+std::string HrefOf(std::string_view address);
+
+}  // namespace linkpage

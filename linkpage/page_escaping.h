@@ -1,0 +1,18 @@
+// The escaping every page kind shares: "&", "<" and ">" become entity
+// references wherever text lands in a page, and '"' too inside an attribute.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace linkpage {
+
+// Where the first of & < > " is in `text` at or after `from`, or npos.
+std::size_t FindSpecial(std::string_view text, std::size_t from = 0);
+
+// Appends `text` to `out` with & < > written as entity references, and '"'
+// too when `quote`; true when it held any of the four.
+bool AppendEscaped(std::string& out, std::string_view text, bool quote);
+
+}  // namespace linkpage
