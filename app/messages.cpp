@@ -25,6 +25,8 @@ std::string Reason(const std::error_code& reason) {
         return std::string(Word(TWord::kNoOpener));
       case shell::TOpenError::kNoAssociation:
         return std::string(Word(TWord::kNoAssociation));
+      case shell::TOpenError::kPathTooLong:
+        return std::string(Word(TWord::kPathTooLong));
     }
   }
   // The system's failures in the system's own words.

@@ -19,6 +19,8 @@ class TOpenErrorCategory final : public std::error_category {
         return "The desktop's opener xdg-open cannot be found";
       case TOpenError::kNoAssociation:
         return "No program is associated with it";
+      case TOpenError::kPathTooLong:
+        return "Its path is longer than 260 characters, more than the program that would open it can take";
     }
     return "Unknown error";
   }

@@ -17,6 +17,7 @@ using TWindowHandle = std::uintptr_t;
 enum class TOpenError {
   kNoOpener = 1,   // the desktop's opener (xdg-open) is not there to start
   kNoAssociation,  // no program is associated with the target
+  kPathTooLong,    // a file's path is longer than the program that opens it takes
 };
 const std::error_category& OpenErrorCategory();
 std::error_code make_error_code(TOpenError error);

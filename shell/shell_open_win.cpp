@@ -3,15 +3,61 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cwctype>
+#include <string_view>
+#include <utility>
+
 #include "shell_open.h"
 #include "system_error_win.h"
 #include "wide_text_win.h"
 
 namespace shell {
+namespace {
+
+// An address ("mailto:...", "https://...") rather than a file: a scheme of
+// two letters or more before the colon ("C:" is a drive).
+bool IsAddress(std::wstring_view target) {
+  const std::size_t colon = target.find(L':');
+  if (colon == std::wstring_view::npos || colon < 2) return false;
+  for (const wchar_t c : target.substr(0, colon)) {
+    if (!std::iswalnum(c) && c != L'+' && c != L'-' && c != L'.') return false;
+  }
+  return true;
+}
+
+// A file's path that the programs the shell starts can take: as it is when
+// shorter than 260 characters, else its short (8.3) form when that is.
+// Most programs, browsers among them, take no longer path on their command
+// line, whatever this program's manifest says: such a path is refused with
+// that reason, rather than with the "path not found" the shell would give.
+std::error_code OpenablePath(const std::string& target, std::wstring& path) {
+  path = linkpage::WideFromUtf8(target);
+  if (path.size() < MAX_PATH) return {};
+  const std::wstring full = linkpage::WideFilePath(target);
+  std::wstring shortPath(full.size() + 1, L'\0');
+  const DWORD length = ::GetShortPathNameW(full.c_str(), shortPath.data(), static_cast<DWORD>(shortPath.size()));
+  if (length == 0) return linkpage::ErrorFromWindows(::GetLastError());
+  if (length >= shortPath.size()) return TOpenError::kPathTooLong;
+  shortPath.resize(length);
+  // Without the prefix that lifted the limit, as programs are given paths.
+  if (shortPath.starts_with(L"\\\\?\\UNC\\")) {
+    shortPath = L"\\\\" + shortPath.substr(8);
+  } else if (shortPath.starts_with(L"\\\\?\\")) {
+    shortPath.erase(0, 4);
+  }
+  if (shortPath.size() >= MAX_PATH) return TOpenError::kPathTooLong;
+  path = std::move(shortPath);
+  return {};
+}
+
+}  // namespace
 
 std::error_code SystemShellOpen(TWindowHandle owner, const std::string& target) {
   if (target.empty()) return {};
-  const std::wstring wide = linkpage::WideFromUtf8(target);
+  std::wstring wide = linkpage::WideFromUtf8(target);
+  if (!IsAddress(wide)) {
+    if (const std::error_code refused = OpenablePath(target, wide)) return refused;
+  }
   SHELLEXECUTEINFOW open{};
   open.cbSize = sizeof open;
   // The shell's own error boxes stay away: the caller says what went wrong,

@@ -2,7 +2,9 @@
 ; the current user only, with no administrator rights, or for all users of
 ; the computer; either way with a Start-menu shortcut, "Quorrin" in Explorer's
 ; "Send to" menu, a verb "用 Quorrin 做成网页" on the context menu of .txt files,
-; and an uninstaller that Windows lists.
+; and an uninstaller that Windows lists. The verb, and the Send to shortcut's
+; description, speak the setup's language ("用 Quorrin 做成網頁", "Make a link
+; page with Quorrin").
 ;
 ;   for the current user  $LOCALAPPDATA\Programs\Quorrin, entries under HKCU
 ;   for all users         $PROGRAMFILES64\Quorrin, entries under HKLM (needs
@@ -30,8 +32,12 @@
 ;
 ; The uninstaller removes the files of its own folder, and of the entries
 ; only those that point into it: the shortcuts, the .txt verb and the
-; uninstall entry of another install, even one in another folder, stay. When
-; Quorrin is running it asks for it to be closed first; what
+; uninstall entry of another install, even one in another folder, stay.
+; Windows keeps one Send to folder for each user, so an install for the
+; current user and one for all users share the user's "Quorrin" there, which
+; starts the copy installed last; the uninstaller of that copy gives it back
+; to the other install, as Windows shows the other's verb once one is gone.
+; When Quorrin is running it asks for it to be closed first; what
 ; still cannot be deleted is deleted when Windows restarts (when that can be
 ; arranged), the uninstall entry stays until then, and the user is told so.
 ; Run silently as  uninstall.exe /S _?=FOLDER  (which waits for it), its exit
@@ -60,7 +66,12 @@ RequestExecutionLevel user
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorrin"
 !define VERB_PARENT "Software\Classes\SystemFileAssociations\.txt\shell"
 !define VERB_KEY "${VERB_PARENT}\Quorrin"
-!define VERB_CAPTION "用 Quorrin 做成网页"
+; The verb's caption in each language of the setup; an uninstaller that
+; gives the Send to shortcut back to the other install writes it in that
+; install's language.
+!define VERB_CAPTION_ENGLISH "Make a link page with Quorrin"
+!define VERB_CAPTION_SIMPCHINESE "用 Quorrin 做成网页"
+!define VERB_CAPTION_TRADCHINESE "用 Quorrin 做成網頁"
 !define HKEY_CURRENT_USER 0x80000001
 !define HKEY_LOCAL_MACHINE 0x80000002
 !define ERROR_ELEVATION_REQUIRED 740
@@ -124,6 +135,9 @@ Page custom InstallModePage InstallModePageLeave
 !insertmacro MUI_LANGUAGE "SimpChinese"
 !insertmacro MUI_LANGUAGE "TradChinese"
 
+LangString VerbCaption ${LANG_ENGLISH} "${VERB_CAPTION_ENGLISH}"
+LangString VerbCaption ${LANG_SIMPCHINESE} "${VERB_CAPTION_SIMPCHINESE}"
+LangString VerbCaption ${LANG_TRADCHINESE} "${VERB_CAPTION_TRADCHINESE}"
 LangString ModeTitle ${LANG_ENGLISH} "Choose Users"
 LangString ModeTitle ${LANG_SIMPCHINESE} "选择用户"
 LangString ModeTitle ${LANG_TRADCHINESE} "選擇使用者"
@@ -528,10 +542,11 @@ Section
 
   CreateShortCut "$SMPROGRAMS\Quorrin.lnk" "$INSTDIR\Quorrin.exe"
   ; Windows keeps one "Send to" folder for each user.
-  CreateShortCut "$SENDTO\Quorrin.lnk" "$INSTDIR\Quorrin.exe"
+  CreateShortCut "$SENDTO\Quorrin.lnk" "$INSTDIR\Quorrin.exe" "" "$INSTDIR\Quorrin.exe" 0 SW_SHOWNORMAL "" \
+    "$(VerbCaption)"
 
   ; A verb of its own on .txt files: what opening one does stays as it was.
-  WriteRegStr SHCTX "${VERB_KEY}" "" "${VERB_CAPTION}"
+  WriteRegStr SHCTX "${VERB_KEY}" "" "$(VerbCaption)"
   WriteRegStr SHCTX "${VERB_KEY}" "Icon" "$INSTDIR\Quorrin.exe,0"
   WriteRegStr SHCTX "${VERB_KEY}\command" "" '"$INSTDIR\Quorrin.exe" "%1"'
 
@@ -651,6 +666,42 @@ FunctionEnd
   ${EndIf}
 !macroend
 
+; The Send to shortcut, when it starts this install's Quorrin.exe: given to
+; the install of the other kind when there is one (it was there first, and
+; its own shortcut of the same name was replaced by this one), else deleted.
+Function un.HandOverSendTo
+  Push $0
+  Push $1
+  Push $2
+  Push "$SENDTO\Quorrin.lnk"
+  Call un.ShortcutTarget
+  ${If} $0 == "$INSTDIR\Quorrin.exe"
+    Delete "$SENDTO\Quorrin.lnk"
+    ${If} $AllUsers = 1
+      ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+      ReadRegStr $2 HKCU "${UNINSTALL_KEY}" "${MUI_LANGDLL_REGISTRY_VALUENAME}"
+    ${Else}
+      ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+      ReadRegStr $2 HKLM "${UNINSTALL_KEY}" "${MUI_LANGDLL_REGISTRY_VALUENAME}"
+    ${EndIf}
+    ${If} $1 != ""
+    ${AndIf} $1 != $INSTDIR
+    ${AndIf} ${FileExists} "$1\Quorrin.exe"
+      ${If} $2 == ${LANG_SIMPCHINESE}
+        StrCpy $2 "${VERB_CAPTION_SIMPCHINESE}"
+      ${ElseIf} $2 == ${LANG_TRADCHINESE}
+        StrCpy $2 "${VERB_CAPTION_TRADCHINESE}"
+      ${Else}
+        StrCpy $2 "${VERB_CAPTION_ENGLISH}"
+      ${EndIf}
+      CreateShortCut "$SENDTO\Quorrin.lnk" "$1\Quorrin.exe" "" "$1\Quorrin.exe" 0 SW_SHOWNORMAL "" "$2"
+    ${EndIf}
+  ${EndIf}
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
+
 ; Deletes a key of ours' parent when nothing else is in it.
 !macro DELETE_EMPTY_KEY key
   ${If} $AllUsers = 1
@@ -681,7 +732,7 @@ Section "Uninstall"
   StrCpy $UnFinishText "$(MUI_UNTEXT_FINISH_INFO_TEXT)"
   ; Only what points into this folder: another install's stays.
   !insertmacro DELETE_OUR_SHORTCUT "$SMPROGRAMS\Quorrin.lnk"
-  !insertmacro DELETE_OUR_SHORTCUT "$SENDTO\Quorrin.lnk"
+  Call un.HandOverSendTo
   ReadRegStr $0 SHCTX "${VERB_KEY}\command" ""
   StrCpy $1 '"$INSTDIR\Quorrin.exe" "%1"'
   ${If} $0 == $1

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "language.h"
@@ -103,6 +104,22 @@ TEST(Words, TheInstructionsEndTheirLinesAsAskedInEveryLanguage) {
   }
   const testsupport::TLanguageInUse zhCN(TLanguage::kSimplifiedChinese);
   EXPECT_TRUE(InstructionsText("\n").starts_with("为了降低我手工编写连接而做此小软件。\n此功能很少,"));
+}
+
+// The Simplified Chinese instructions are the maker's own, typo ("存问" for
+// "存成") and all; the translations say what was meant.
+TEST(Words, OnlyTheSimplifiedInstructionsKeepTheMakersTypo) {
+  EXPECT_NE(Word(TWord::kInstructions, TLanguage::kSimplifiedChinese).find("每一行一个地址存问一个txt文件作为源"),
+            std::string_view::npos);
+  EXPECT_NE(Word(TWord::kInstructions, TLanguage::kTraditionalChinese).find("每一行一個位址存成一個txt檔案"),
+            std::string_view::npos);
+  for (const TLanguage language : {TLanguage::kTraditionalChinese, TLanguage::kEnglish}) {
+    const std::string_view text = Word(TWord::kInstructions, language);
+    EXPECT_EQ(text.find("存问"), std::string_view::npos) << LanguageName(language);
+    EXPECT_EQ(text.find("存問"), std::string_view::npos) << LanguageName(language);
+  }
+  EXPECT_NE(Word(TWord::kInstructions, TLanguage::kEnglish).find("one address per line, in a txt file"),
+            std::string_view::npos);
 }
 
 }  // namespace

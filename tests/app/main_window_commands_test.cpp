@@ -261,6 +261,7 @@ TEST(PageGeneration, APageTheShellWillNotOpenIsReportedAsWrittenButNotOpened) {
   } cases[] = {
       {shell::TOpenError::kNoAssociation, "没有与之关联的程序"},
       {shell::TOpenError::kNoOpener, "找不到打开它的程序 xdg-open"},
+      {shell::TOpenError::kPathTooLong, "路径超过 260 个字符，打开它的程序用不了这么长的路径"},
       {std::make_error_code(std::errc::filename_too_long), "文件名过长"},
   };
   for (const auto& c : cases) {

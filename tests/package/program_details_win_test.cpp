@@ -85,8 +85,8 @@ TEST(ProgramDetails, EachProgramDescribesItself) {
   EXPECT_EQ(VersionText(commandLine, L"LegalCopyright"), QUORRIN_COPYRIGHT);
 }
 
-// Windows 10 and 11, 8.1, 8 and 7, with the rights of whoever starts them;
-// the window keeps its DPI setting.
+// Windows 10 and 11, 8.1, 8 and 7, with the rights of whoever starts them,
+// and paths of any length; the window keeps its DPI setting.
 TEST(ProgramDetails, ManifestsDeclareTheWindowsVersionsAndTheRightsAsked) {
   const char* const supported[] = {
       "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
@@ -101,6 +101,13 @@ TEST(ProgramDetails, ManifestsDeclareTheWindowsVersionsAndTheRightsAsked) {
     EXPECT_NE(manifest.find("<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"), std::string::npos)
         << program.name;
     EXPECT_NE(manifest.find("version=\"" QUORRIN_VERSION "\""), std::string::npos) << program.name;
+    // Paths beyond 260 characters, among the program's Windows settings.
+    const std::size_t settings = manifest.find("<windowsSettings>");
+    const std::size_t longPaths = manifest.find(
+        "<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true</longPathAware>");
+    EXPECT_NE(longPaths, std::string::npos) << program.name << " does not declare long paths";
+    EXPECT_LT(settings, longPaths) << program.name;
+    EXPECT_LT(longPaths, manifest.find("</windowsSettings>")) << program.name;
   }
   const std::string window = Manifest(QUORRIN_PROGRAM);
   EXPECT_NE(window.find(">true</dpiAware>"), std::string::npos);

@@ -18,6 +18,13 @@
 #    install left behind (as older setups left it) uninstalls only itself,
 #    and the new install stays whole;
 #  - for all users: the same under HKLM and Program Files;
+#  - the verb and the Send To shortcut's description speak the setup's
+#    language: Simplified Chinese for the current user's installs, Traditional
+#    Chinese for all users', English and Simplified Chinese in the prefix
+#    with both;
+#  - both kinds in one prefix, in either order: uninstalling the one installed
+#    last leaves the other whole, its verb and the user's Send To entry
+#    included, and uninstalling that one too leaves nothing;
 #  - the zip: unpacked into a read-only folder, linkpage.exe writes the golden
 #    page and Quorrin.exe starts and closes, and the folder is as it was.
 # The parts that show a window run on a virtual display (xvfb-run); without
@@ -58,6 +65,9 @@ done
 # winemenubuilder would copy the shortcuts into this desktop's own menus.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine() { local seconds=$1; shift; timeout "$seconds" "$top/scripts/wine.sh" "$@" </dev/null; }
+# The setup program, speaking the language of $setup_locale (Wine takes
+# Windows' display language from the locale).
+run_setup() { LC_ALL=$setup_locale wine 300 "$@"; }
 # Registry output without the CRs.
 reg_query() { wine 60 reg query "$@" 2>/dev/null | tr -d '\r'; }
 has_key() { wine 60 reg query "$1" >/dev/null 2>&1; }
@@ -145,7 +155,8 @@ txt_opening() {
 }
 
 # Checks the install whose folder is $dir (C:\...), registry root $root
-# (HKCU or HKLM) and Start-menu folder $start_menu (Linux path).
+# (HKCU or HKLM), Start-menu folder $start_menu (Linux path) and verb caption
+# $verb_caption: the Send To shortcut starts it too, described in its words.
 check_install() {
   local folder file shortcut entry command
   folder=$(unix_path "$dir")
@@ -156,6 +167,9 @@ check_install() {
     [ -f "$shortcut" ] || fail "no shortcut $shortcut"
     starts_installed_quorrin "$shortcut" || fail "$shortcut does not start $dir\\Quorrin.exe"
   done
+  # A shortcut holds its description in UTF-16.
+  [[ $(od -An -v -tx1 "$send_to/Quorrin.lnk" | tr -d ' \n') == *"$(utf16_hex "$verb_caption")"* ]] \
+    || fail "the Send To shortcut is not described as \"$verb_caption\""
 
   entry=$(reg_export "$root\\$uninstall_key") || fail "no uninstall entry $root\\$uninstall_key"
   expect_value() {
@@ -175,7 +189,7 @@ check_install() {
   command=$(sed -n '/\\command\]$/,/^$/s/^@=//p' <<<"$entry")
   [ "$command" = "\"\\\"$(reg_text "$dir")\\\\Quorrin.exe\\\" \\\"%1\\\"\"" ] \
     || fail "the verb's command is not \"$dir\\Quorrin.exe\" \"%1\": $command"
-  grep -Fxq '@="用 Quorrin 做成网页"' <<<"$entry" || fail "the verb's caption is not 用 Quorrin 做成网页: $entry"
+  grep -Fxq "@=\"$verb_caption\"" <<<"$entry" || fail "the verb's caption is not $verb_caption: $entry"
   grep -Fxq "\"Icon\"=\"${dir//\\/\\\\}\\\\Quorrin.exe,0\"" <<<"$entry" || fail "the verb's icon is not $dir\\Quorrin.exe,0: $entry"
 
   [ "$(txt_opening)" = "$txt_before" ] || fail "what opening a .txt file does has changed:
@@ -188,24 +202,31 @@ after: $(txt_opening)"
     || fail "the installed linkpage.exe wrote a page other than tests/data/default-ab.html"
 }
 
-# Quorrin's files, shortcuts and keys that are still there.
-leftovers() {
+# What is still there of the install in $dir, under $root: its folder, its
+# Start-menu shortcut and its keys.
+install_leftovers() {
   [ ! -e "$(unix_path "$dir")" ] || echo "$dir"
   [ ! -e "$start_menu/Quorrin.lnk" ] || echo "$start_menu/Quorrin.lnk"
-  [ ! -e "$send_to/Quorrin.lnk" ] || echo "$send_to/Quorrin.lnk"
   ! has_key "$root\\$uninstall_key" || echo "$root\\$uninstall_key"
   ! has_key "$root\\$verb_key" || echo "$root\\$verb_key"
   ! has_key "$root\\Software\\Classes\\SystemFileAssociations\\.txt\\shell" || [ "$root" = HKLM ] \
     || echo "$root\\Software\\Classes\\SystemFileAssociations\\.txt\\shell (made for the verb alone)"
+}
+# Quorrin's files, shortcuts and keys that are still there.
+leftovers() {
+  install_leftovers
+  [ ! -e "$send_to/Quorrin.lnk" ] || echo "$send_to/Quorrin.lnk"
   find "$QUORRIN_WINEPREFIX/drive_c" -iname '*quorrin*' 2>/dev/null || true
 }
 
 # As Windows does: the command the uninstall entry gives, which returns at
 # once; the uninstaller runs on from a copy of itself in the temporary folder.
+# Given install_leftovers, what it checks is left of this install alone.
 uninstall_and_check_nothing_left() {
+  local what=${1:-leftovers}
   wine 60 "$dir\\uninstall.exe" /S || fail "the silent uninstall exited with status $?"
   local deadline=$((SECONDS + 60)) left
-  until left=$(leftovers) && [ -z "$left" ]; do
+  until left=$("$what") && [ -z "$left" ]; do
     [ $SECONDS -lt $deadline ] || fail "left after uninstalling: $left"
     sleep 1
   done
@@ -246,9 +267,11 @@ root=HKCU
 start_menu=$(unix_path "$app_data\\Microsoft\\Windows\\Start Menu\\Programs")
 send_to=$(unix_path "$app_data\\Microsoft\\Windows\\SendTo")
 txt_before=$(txt_opening)
+setup_locale=zh_CN.UTF-8
+verb_caption='用 Quorrin 做成网页'
 
 install_for_current_user() {
-  wine 300 "$setup" /S /CurrentUser || fail "the silent install exited with status $?"
+  run_setup "$setup" /S /CurrentUser || fail "the silent install exited with status $?"
   check_install
 }
 part "install for the current user: files, shortcuts, verb, HKCU entry, golden page" install_for_current_user
@@ -296,7 +319,7 @@ part "silent uninstall for the current user leaves nothing" uninstall_and_check_
 uninstall_while_running() {
   needs_display
   # /S alone installs for the current user.
-  wine 300 "$setup" /S || fail "the silent install exited with status $?"
+  run_setup "$setup" /S || fail "the silent install exited with status $?"
   has_key "HKCU\\$uninstall_key" || fail "/S alone did not install for the current user"
   ! has_key "HKLM\\$uninstall_key" || fail "/S alone installed for all users"
   start_quorrin "$dir\\Quorrin.exe"
@@ -327,13 +350,13 @@ part "uninstall while Quorrin.exe runs: all gone, or the entry kept, non-zero, t
 
 update_while_running() {
   needs_display
-  wine 300 "$setup" /S || fail "the silent install exited with status $?"
+  run_setup "$setup" /S || fail "the silent install exited with status $?"
   # A mark on the installed linkpage.exe tells whether an update replaced it.
   local installed elsewhere status=0
   installed=$(unix_path "$dir\\linkpage.exe")
   printf mark >> "$installed"
   start_quorrin "$dir\\Quorrin.exe"
-  wine 300 "$setup" /S || status=$?
+  run_setup "$setup" /S || status=$?
   [ $status -eq 2 ] || fail "an update while Quorrin.exe ran from $dir exited with status $status, not 2"
   [ "$(tail -c 4 "$installed")" = mark ] || fail "an update while Quorrin.exe ran from $dir replaced linkpage.exe"
   close_quorrin
@@ -343,7 +366,7 @@ update_while_running() {
   unzip -q -o "$zip" -d "$elsewhere"
   elsewhere=$elsewhere/Quorrin-$version-win64
   start_quorrin "$(windows_path "$elsewhere/Quorrin.exe")"
-  wine 300 "$setup" /S || fail "an update while Quorrin.exe ran from elsewhere exited with status $?"
+  run_setup "$setup" /S || fail "an update while Quorrin.exe ran from elsewhere exited with status $?"
   cmp -s "$installed" "$elsewhere/linkpage.exe" || fail "an update while Quorrin.exe ran from elsewhere did not replace linkpage.exe"
   check_install
   close_quorrin
@@ -352,7 +375,7 @@ update_while_running() {
 part "an update while Quorrin.exe runs from the install folder replaces nothing; from elsewhere it goes ahead" update_while_running
 
 update_into_another_folder() {
-  wine 300 "$setup" /S || fail "the silent install exited with status $?"
+  run_setup "$setup" /S || fail "the silent install exited with status $?"
   check_install
   local old=$dir old_folder deadline
   old_folder=$(unix_path "$old")
@@ -360,7 +383,7 @@ update_into_another_folder() {
   cp -a "$old_folder" "$work/old copy"
   dir='C:\其他 位置\Quorrin'
   # As typed in a console: /D= last and unquoted, space and all.
-  wine 300 cmd /c "$(windows_path "$setup") /S /D=$dir" || fail "the update into $dir exited with status $?"
+  run_setup cmd /c "$(windows_path "$setup") /S /D=$dir" || fail "the update into $dir exited with status $?"
   [ ! -e "$old_folder" ] || fail "left in the old folder $old: $(ls -A "$old_folder")"
   check_install
   echo "The update into $dir removed the install in $old first."
@@ -387,15 +410,59 @@ start_menu=$QUORRIN_WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu
 # Windows keeps one Send To folder for each user: the installing user's.
 send_to=$(unix_path "$app_data\\Microsoft\\Windows\\SendTo")
 txt_before=$(txt_opening)
+setup_locale=zh_TW.UTF-8
+verb_caption='用 Quorrin 做成網頁'
 
 install_for_all_users() {
-  wine 300 "$setup" /S /AllUsers || fail "the silent install exited with status $?"
+  run_setup "$setup" /S /AllUsers || fail "the silent install exited with status $?"
   check_install
   ! has_key "HKCU\\$uninstall_key" || fail "the install for all users wrote an entry under HKCU"
   ! has_key "HKCU\\$verb_key" || fail "the install for all users wrote its verb under HKCU"
 }
 part "install for all users: files, shortcuts, verb, HKLM entry, golden page" install_for_all_users
 part "silent uninstall for all users leaves nothing" uninstall_and_check_nothing_left
+
+# ---------------------------------------------------------------- both kinds
+new_prefix both-kinds
+local_app_data=$(wine 30 cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')
+app_data=$(wine 30 cmd /c 'echo %APPDATA%' | tr -d '\r')
+send_to=$(unix_path "$app_data\\Microsoft\\Windows\\SendTo")
+txt_before=$(txt_opening)
+# Each kind in a language of its own, so that a Send To shortcut given back
+# to the other install is seen to be that install's.
+current_user_kind() {
+  kind=/CurrentUser dir="$local_app_data\\Programs\\Quorrin" root=HKCU
+  start_menu=$(unix_path "$app_data\\Microsoft\\Windows\\Start Menu\\Programs")
+  setup_locale=en_US.UTF-8 verb_caption='Make a link page with Quorrin'
+}
+all_users_kind() {
+  kind=/AllUsers dir='C:\Program Files\Quorrin' root=HKLM
+  start_menu=$QUORRIN_WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs
+  setup_locale=zh_CN.UTF-8 verb_caption='用 Quorrin 做成网页'
+}
+
+# Installs the kind FIRST, then the kind SECOND; uninstalls SECOND, then FIRST.
+both_kinds() {
+  local first=$1 second=$2 left
+  "$first"
+  run_setup "$setup" /S "$kind" || fail "the silent install $kind exited with status $?"
+  check_install
+  "$second"
+  run_setup "$setup" /S "$kind" || fail "the silent install $kind exited with status $?"
+  check_install
+  uninstall_and_check_nothing_left install_leftovers
+  "$first"
+  check_install
+  echo "Uninstalling the other install left the one $kind whole, with the Send To entry."
+  uninstall_and_check_nothing_left
+  "$second"
+  left=$(install_leftovers)
+  [ -z "$left" ] || fail "left after uninstalling both: $left"
+}
+part "for the current user, then for all users: uninstalling the latter leaves the former whole" \
+  both_kinds current_user_kind all_users_kind
+part "for all users, then for the current user: uninstalling the latter leaves the former whole" \
+  both_kinds all_users_kind current_user_kind
 
 # ---------------------------------------------------------------- the zip
 unpacked="$work/只读 文件夹"

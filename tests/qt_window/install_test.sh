@@ -38,6 +38,9 @@ grep -qx 'Exec=quorrin %F' "$entry" || { echo "the desktop entry does not start 
 for menu in kio/servicemenus/quorrin.desktop nemo/actions/quorrin.nemo_action; do
   grep -q '^Exec=quorrin %F$' "$prefix/share/$menu" || { echo "$menu does not start quorrin with the files"; status=1; }
   grep -qi '^Mimetypes\?=text/plain;$' "$prefix/share/$menu" || { echo "$menu is not offered for text files"; status=1; }
+  # Text files only: no extension list besides (Nemo's "any" takes pictures
+  # and folders too).
+  ! grep -q '^Extensions=' "$prefix/share/$menu" || { echo "$menu is offered by extension: $(grep '^Extensions=' "$prefix/share/$menu")"; status=1; }
 done
 grep -qx 'Icon=quorrin' "$entry" || { echo "the desktop entry does not name the icon"; status=1; }
 [ "$("$prefix/bin/linkpage" --version)" = "linkpage $version" ] || { echo "wrong version"; status=1; }

@@ -304,7 +304,8 @@ def main():
     orca = Orca()
     faults = []
     try:
-        orca.wait_for("that it is on", lambda said: said == "Screen reader on.", 0, 60)
+        # Orca starts in seconds, but far slower on a loaded machine.
+        orca.wait_for("that it is on", lambda said: said == "Screen reader on.", 0, 180)
         for language in os.environ.get("ORCA_LANGS", "zh_CN zh_TW en").split():
             session = Session(orca, language)
             try:
