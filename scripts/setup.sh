@@ -24,6 +24,8 @@ if [ "${1:-}" = test ]; then
   # The browser tests talk to chromium over its DevTools protocol (JSON) and
   # inject axe-core, which npm installs from the lock file.
   packages+=(nlohmann-json3-dev npm)
+  # The bookmark file is imported by both browsers' own importers.
+  packages+=(firefox-esr)
 fi
 
 scripts/install-packages.sh "${packages[@]}"
