@@ -8,7 +8,8 @@
 // command. Otherwise the page is written and opened with the shell, once; a
 // page that could not be written is reported, naming the file and the
 // reason, and nothing is opened; a page the shell would not open is reported
-// as written but not opened. A cancelled write leaves any older page as it
+// as written but not opened. The lines a bookmark file left out are told
+// in a notice (left_out_lines.h). A cancelled write leaves any older page as it
 // was and says nothing. While a write runs, pressing the button again does
 // nothing, and so does a press within the system's double-click time of the
 // one that started a write: a double-click writes and opens the page once.
