@@ -94,6 +94,12 @@ def write_bookmarks(linkpage, source, target):
         named.append((int(number), rest.rsplit(": ", 1)[-1].removesuffix(", browsers skip it")))
     if named != EXPECTED_SKIPPED:
         fail("linkpage named %r, expected %r" % (named, EXPECTED_SKIPPED))
+    # Every line of the list is a link, a line named, or empty.
+    with open(source, encoding="utf-8") as lines:
+        filled = sum(1 for line in lines if line.rstrip("\r\n"))
+    if filled != len(EXPECTED) + len(named):
+        fail("the list has %d lines that are not empty: %d links and %d named expected"
+             % (filled, len(EXPECTED), len(named)))
     return named
 
 
@@ -283,12 +289,17 @@ def run_chromium(linkpage, source):
                                capture_output=True, text=True, timeout=30, check=False)
         if trial.returncode != 0:
             skip("unshare -m refused here: " + trial.stderr.strip())
+        with open(target, "rb") as system_file:
+            before = system_file.read()
         # This script again, inside the namespace: the bind mount and the
         # browser live and end with it.
         inside = subprocess.run(
             ["unshare", "-m", "--propagation", "private", sys.executable, os.path.abspath(__file__),
              "chromium-inside", program, str(bookmarks), target, str(work)],
             timeout=WAIT_SECONDS + 120, check=False)
+        with open(target, "rb") as system_file:
+            if system_file.read() != before:
+                fail("the system's %s changed" % target)
         if inside.returncode != 0:
             sys.exit(inside.returncode)
         folders, links, dates = chromium_links(work / "profile" / "Default" / "Bookmarks")
