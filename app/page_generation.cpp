@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "left_out_lines.h"
 #include "messages.h"
 #include "native_file.h"
 #include "page_writer.h"
@@ -19,6 +20,7 @@ struct TPageGeneration::TWork {
   std::thread thread;
   std::string page;
   linkpage::TWriteOutcome outcome;  // the worker's, read once it has ended
+  TLeftOutLines leftOut;             // the same
 };
 
 namespace {
@@ -115,7 +117,7 @@ void TPageGeneration::Press() {
     work.thread = std::thread([this, &work, &window, running, reader = std::move(reader),
                                settings = GatherSettings(window_)]() {
       TProgressToWindow progress(window, work.cancelled);
-      work.outcome = linkpage::WriteLinkPage(*reader, work.page, settings, &progress);
+      work.outcome = linkpage::WriteLinkPage(*reader, work.page, settings, &progress, &work.leftOut);
       // A generation that has gone has already waited for this thread, and
       // wants no outcome.
       HandOver(window, [this, running] {
@@ -143,8 +145,12 @@ void TPageGeneration::Finished() {
   } else if (!outcome.Written()) {
     // Opening whatever page is there would show an old one as the result.
     window_.ShowWarning(WriteFailureText(outcome));
-  } else if (const std::error_code refused = window_.ShellOpen(work->page)) {
-    window_.ShowWarning(OpenFailureText(work->page, refused, true));
+  } else {
+    if (const std::error_code refused = window_.ShellOpen(work->page)) {
+      window_.ShowWarning(OpenFailureText(work->page, refused, true));
+    }
+    // The lines a bookmark file left out, beside the window.
+    if (const std::string notice = LeftOutNotice(work->leftOut); !notice.empty()) window_.ShowNotice(notice);
   }
   work_.reset();
 }

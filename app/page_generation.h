@@ -8,7 +8,8 @@
 // command. Otherwise the page is written and opened with the shell, once; a
 // page that could not be written is reported, naming the file and the
 // reason, and nothing is opened; a page the shell would not open is reported
-// as written but not opened. A cancelled write leaves any older page as it
+// as written but not opened. The lines a bookmark file left out are told
+// in a notice (left_out_lines.h). A cancelled write leaves any older page as it
 // was, and a notice says so. Both names are taken as typed or pasted, without
 // the double quotes around them (TypedName); a relative output name is the
 // list's folder's (OutputBesideSource), and the output field then shows the

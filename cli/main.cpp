@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bookmark_file.h"
 #include "colour_contrast.h"
 #include "console.h"
 #include "help_formatter.h"
@@ -142,6 +143,18 @@ std::string ColourWarning(const TLinkPageSettings& settings) {
   return text;
 }
 
+// Names each line the bookmark file leaves out on standard error, as it is
+// met: "line 3: www.example.org/: no scheme, browsers skip it".
+class TSkippedLinesToStderr final : public TSkippedLines {
+ public:
+  void Skipped(const TSkippedLine& line) override {
+    std::string text = "line " + std::to_string(line.number) + ": ";
+    // A line of spaces would name nothing a reader could see.
+    if (line.reason != TSkipReason::kOnlySpaces) text.append(line.line).append(": ");
+    PrintError(text.append(SkipReasonText(line.reason)));
+  }
+};
+
 int Run(const std::vector<std::string>& arguments) {
   TOptions options;
   const TLinkPageSettings defaults;
@@ -204,11 +217,17 @@ int Run(const std::vector<std::string>& arguments) {
                      "): classic is the page of old, byte for byte; modern is an HTML5 page for "
                      "phones, screen readers and dark themes, always UTF-8 and escaped, with link "
                      "texts from the lines (\"URL | title\", Markdown links, a TAB between title "
-                     "and address), blank lines between groups and, from 20 links on, a filter")
+                     "and address), blank lines between groups and, from 20 links on, a filter; "
+                     "bookmarks is a bookmark file that browsers import, its links in one folder "
+                     "named after the title, always UTF-8 and escaped, with link texts as for "
+                     "modern; a line browsers skip (an address with no scheme, as no https:// is "
+                     "guessed, or nothing but spaces) is left out and named on standard error. "
+                     "Bookmarks have no font, colour or target: those options are accepted and left out")
       ->check(CLI::IsMember(Words(kPageKinds)))
       ->option_text(WordChoice(kPageKinds));
   app.add_option("--lang", options.language,
-                 "Language of the modern page, a language tag such as zh-CN, zh-TW or en "
+                 "Language of the modern page (and the bookmarks folder's name for an empty title), a language "
+                 "tag such as zh-CN, zh-TW or en "
                  "(default: the user's language, as the window chooses its words)")
       ->check(CLI::Validator(
           [](const std::string& text) {
@@ -241,13 +260,13 @@ int Run(const std::vector<std::string>& arguments) {
     return 2;
   }
 
-  if (options.page == OptionWord(TPageKind::kModern)) {
+  if (options.page == OptionWord(TPageKind::kModern) || options.page == OptionWord(TPageKind::kBookmarks)) {
     if (options.charset == OptionWord(TPageCharset::kGb2312)) {
-      PrintError("--page modern is always UTF-8: --charset gb2312 is for the classic page");
+      PrintError("--page " + options.page + " is always UTF-8: --charset gb2312 is for the classic page");
       return 2;
     }
     if (options.noEscape) {
-      PrintError("--page modern is always escaped: --no-escape is for the classic page");
+      PrintError("--page " + options.page + " is always escaped: --no-escape is for the classic page");
       return 2;
     }
   }
@@ -263,11 +282,12 @@ int Run(const std::vector<std::string>& arguments) {
   }
 
   TWriteOutcome outcome;
+  TSkippedLinesToStderr skipped;
   if (options.output == "-") {
     TNativeFile standardOutput = TNativeFile::StandardOutput();
-    outcome = WriteLinkPage(reader, standardOutput, "standard output", settings);
+    outcome = WriteLinkPage(reader, standardOutput, "standard output", settings, nullptr, &skipped);
   } else {
-    outcome = WriteLinkPage(reader, options.output, settings);
+    outcome = WriteLinkPage(reader, options.output, settings, nullptr, &skipped);
   }
   if (!outcome.Written()) {
     PrintError(outcome.Message());

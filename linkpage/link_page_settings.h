@@ -56,10 +56,12 @@ enum class TPageCharset : std::uint8_t {
 };
 
 // The kind of page written: the page of old, byte for byte as it always was,
-// or an HTML5 page for today's browsers, phones and screen readers.
+// or an HTML5 page for today's browsers, phones and screen readers, or a
+// bookmark file that browsers import.
 enum class TPageKind : std::uint8_t {
   kClassic,
   kModern,
+  kBookmarks,
 };
 
 // The modern page's language when none is given.
@@ -80,6 +82,9 @@ struct TLinkPageSettings {
   // its lang attribute and the words the page itself says. The modern page
   // is always UTF-8 and always escaped, whatever charset and escape say.
   std::string language{kDefaultLanguage};
+  // The bookmark file's ADD_DATE, in seconds since 1970; nothing for the
+  // time of writing, or SOURCE_DATE_EPOCH when it is set.
+  std::optional<std::int64_t> bookmarkDate;
 };
 
 // Point size to the page's font size number, 1 to 7.

@@ -148,6 +148,8 @@ constexpr std::string_view kFilterScript = R"js(<script>
 
 }  // namespace
 
+std::string_view UntitledHeading(std::string_view languageTag) { return WordsOf(languageTag).untitled; }
+
 TRgb DarkSchemeColor(TRgb chosen) { return ReadableOn(chosen, kDarkSchemeBackground, kTextContrast); }
 
 std::optional<TRgb> ChosenLinkColor(const TPageFont& font) {

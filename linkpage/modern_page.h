@@ -42,6 +42,9 @@ TRgb DarkSchemeColor(TRgb chosen);
 // (the default), which leaves the browser's own link colours.
 std::optional<TRgb> ChosenLinkColor(const TPageFont& font);
 
+// The heading and title for an empty title, in the language of the tag.
+std::string_view UntitledHeading(std::string_view languageTag);
+
 // The number of links from which the page has a filter.
 inline constexpr std::size_t kFilterFromLinks = 20;
 

@@ -43,9 +43,10 @@ struct TPageKindRow {
 };
 
 // In the order of the windows' page list; the first is the default.
-inline constexpr std::array<TPageKindRow, 2> kPageKinds{{
+inline constexpr std::array<TPageKindRow, 3> kPageKinds{{
     {"classic", TPageKind::kClassic, "PageKindClassic"},
     {"modern", TPageKind::kModern, "PageKindModern"},
+    {"bookmarks", TPageKind::kBookmarks, "PageKindBookmarks"},
 }};
 
 inline constexpr std::array<TOptionWord<TPageCharset>, 2> kCharsetWords{{

@@ -1,5 +1,6 @@
 // A kind of page is one writer behind this interface, in a file of its own:
-// the page of old (page_format.h), the modern page (modern_page.h). Every
+// the page of old (page_format.h), the modern page (modern_page.h), the
+// bookmark file (bookmark_file.h). Every
 // kind is fed by the same reader, the same settings and the same escaping
 // (page_escaping.h); WriteLinkPage (page_writer.h) drives it. Every text
 // uses "\n" for a line end, which the output turns into CR LF.
@@ -28,10 +29,14 @@ class TPageKindWriter {
 };
 
 // The charset the page for `settings` is written in: the settings' own for
-// the page of old, always UTF-8 for the modern page.
+// the page of old, always UTF-8 for the modern page and the bookmark file.
 TPageCharset PageCharset(const TLinkPageSettings& settings);
 
-// The writer of the kind of page the settings name.
-std::unique_ptr<TPageKindWriter> MakePageKindWriter(const TLinkPageSettings& settings);
+class TSkippedLines;
+
+// The writer of the kind of page the settings name. `skipped`, which may be
+// null, is told of the lines a kind leaves out (the bookmark file's).
+std::unique_ptr<TPageKindWriter> MakePageKindWriter(const TLinkPageSettings& settings,
+                                                    TSkippedLines* skipped = nullptr);
 
 }  // namespace linkpage

@@ -31,8 +31,8 @@ bool IsSameFile(const TNativeFile& output, const TNativeFile& source) {
 // or nothing. The source's failure is the reader's to tell; `cancelled` is
 // set when the progress stopped the write.
 std::error_code WriteBytes(TSourceLineReader& reader, TNativeFile& output, const TLinkPageSettings& settings,
-                           TWriteProgress* progress, bool& cancelled) {
-  const std::unique_ptr<TPageKindWriter> format = MakePageKindWriter(settings);
+                           TWriteProgress* progress, TSkippedLines* skipped, bool& cancelled) {
+  const std::unique_ptr<TPageKindWriter> format = MakePageKindWriter(settings, skipped);
   TPageOutput out(output);
   TPageTextConverter converter(PageCharset(settings));
   const std::uint64_t size = reader.Size().value_or(0);
@@ -75,7 +75,8 @@ std::string TWriteOutcome::Message() const {
 }
 
 TWriteOutcome WriteLinkPage(TSourceLineReader& reader, const std::string& outputPath,
-                            const TLinkPageSettings& settings, TWriteProgress* progress) {
+                            const TLinkPageSettings& settings, TWriteProgress* progress,
+                            TSkippedLines* skipped) {
   // A list that could not be opened leaves the output untouched.
   if (reader.Error()) return SourceOpenFailure(reader);
   std::error_code error;
@@ -88,7 +89,7 @@ TWriteOutcome WriteLinkPage(TSourceLineReader& reader, const std::string& output
     return Failed(TWriteOutcome::wsOutputFailed, outputPath, error);
   }
   bool cancelled = false;
-  error = WriteBytes(reader, page.Output(), settings, progress, cancelled);
+  error = WriteBytes(reader, page.Output(), settings, progress, skipped, cancelled);
   // A page cut short, by the list, the output or the user, never takes the name.
   if (cancelled || error || reader.Error()) {
     page.Discard();
@@ -100,7 +101,7 @@ TWriteOutcome WriteLinkPage(TSourceLineReader& reader, const std::string& output
 
 TWriteOutcome WriteLinkPage(TSourceLineReader& reader, TNativeFile& output,
                             const std::string& outputName, const TLinkPageSettings& settings,
-                            TWriteProgress* progress) {
+                            TWriteProgress* progress, TSkippedLines* skipped) {
   if (reader.Error()) return SourceOpenFailure(reader);
   if (IsSameFile(output, reader.File())) {
     output.Close();
@@ -108,7 +109,7 @@ TWriteOutcome WriteLinkPage(TSourceLineReader& reader, TNativeFile& output,
     return Failed(TWriteOutcome::wsOutputFailed, outputName, TFileError::kOutputIsSource);
   }
   bool cancelled = false;
-  std::error_code error = WriteBytes(reader, output, settings, progress, cancelled);
+  std::error_code error = WriteBytes(reader, output, settings, progress, skipped, cancelled);
   const std::error_code closeError = output.Close();
   if (!error) error = closeError;
   return Finish(reader, outputName, error, cancelled);

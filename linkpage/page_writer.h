@@ -11,6 +11,8 @@
 
 namespace linkpage {
 
+class TSkippedLines;
+
 struct TWriteOutcome {
   enum TStatus { wsWritten, wsSourceFailed, wsOutputFailed, wsCancelled };
 
@@ -43,14 +45,16 @@ class TWriteProgress {
 // output, leaves the older page as it was. Nothing is created or changed
 // when the source could not be opened, or when the output is the source
 // itself under any name (a link, another spelling). Any failure to open,
-// read, write, close or rename is reported.
+// read, write, close or rename is reported. `skipped`, when given, is told
+// of each line the page leaves out (bookmark_file.h), as it is met.
 TWriteOutcome WriteLinkPage(TSourceLineReader& reader, const std::string& outputPath,
-                            const TLinkPageSettings& settings, TWriteProgress* progress = nullptr);
+                            const TLinkPageSettings& settings, TWriteProgress* progress = nullptr,
+                            TSkippedLines* skipped = nullptr);
 
 // The same, onto an already open output that is not cut first (standard
 // output, say); `outputName` names it in the outcome.
 TWriteOutcome WriteLinkPage(TSourceLineReader& reader, TNativeFile& output,
                             const std::string& outputName, const TLinkPageSettings& settings,
-                            TWriteProgress* progress = nullptr);
+                            TWriteProgress* progress = nullptr, TSkippedLines* skipped = nullptr);
 
 }  // namespace linkpage

@@ -32,6 +32,8 @@ if [ "${1:-}" = test ]; then
   # Debian's otherwise.
   packages+=(nlohmann-json3-dev)
   command -v npm >/dev/null || packages+=(npm)
+  # The bookmark file is imported by both browsers' own importers.
+  packages+=(firefox-esr)
 fi
 
 scripts/install-packages.sh "${packages[@]}"

@@ -9,6 +9,7 @@
 #include "cli_test_support.h"
 #include "everyday_lists.h"
 #include "golden_pages.h"
+#include "platform_files.h"
 #include "run_process.h"
 #include "test_files.h"
 #include "unwritable_page.h"
@@ -25,6 +26,7 @@ using testsupport::WriteBytes;
 using testsupport::WrittenForAPerson;
 
 TEST(LinkpageProgram, GoldenPagesToAFileAndToStandardOutput) {
+  testsupport::SetEnvironment("SOURCE_DATE_EPOCH", std::to_string(testsupport::kGoldenBookmarkDate));
   for (const auto& golden : testsupport::GoldenPages()) {
     const std::string expected = ReadBytes(DataPath(golden.page));
     TempDir dir;
@@ -32,7 +34,7 @@ TEST(LinkpageProgram, GoldenPagesToAFileAndToStandardOutput) {
     toFile.insert(toFile.end(), {DataPath(golden.source).string(), "-o", (dir / "page.html").string()});
     const ProcessResult written = Linkpage(toFile);
     ASSERT_EQ(written.exitCode, 0) << golden.name << ": " << written.err;
-    EXPECT_EQ(written.out + written.err, "") << golden.name;
+    EXPECT_EQ(written.out + written.err, WrittenForAPerson(golden.err)) << golden.name;
     EXPECT_EQ(FirstDifference(expected, ReadBytes(dir / "page.html")), "") << golden.name;
 
     std::vector<std::string> toStdout = golden.options;
@@ -40,6 +42,7 @@ TEST(LinkpageProgram, GoldenPagesToAFileAndToStandardOutput) {
     const ProcessResult printed = Linkpage(toStdout);
     ASSERT_EQ(printed.exitCode, 0) << golden.name << ": " << printed.err;
     EXPECT_EQ(FirstDifference(expected, printed.out), "") << golden.name << " on standard output";
+    EXPECT_EQ(printed.err, WrittenForAPerson(golden.err)) << golden.name << " on standard output";
   }
 }
 
@@ -193,6 +196,8 @@ TEST(LinkpageProgram, UsageErrorsExitWithTwo) {
       {"--page", "modern", "--charset", "gb2312", "list.txt"},
       {"--charset", "gb2312", "--page", "modern", "list.txt"},
       {"--page", "modern", "--no-escape", "list.txt"},
+      {"--page", "bookmarks", "--charset", "gb2312", "list.txt"},
+      {"--page", "bookmarks", "--no-escape", "list.txt"},
       {"--lang", "zh CN", "list.txt"},
       {"--lang", "", "list.txt"},
       {"--lang", "zh-", "list.txt"},

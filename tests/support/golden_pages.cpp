@@ -38,6 +38,19 @@ std::vector<GoldenPage> GoldenPages() {
   modernFilter.title = "";
   modernFilter.charset = TPageCharset::kUtf8;
 
+  TLinkPageSettings bookmarks;
+  bookmarks.kind = TPageKind::kBookmarks;
+  bookmarks.title = "我的书签 & <更多>";
+  bookmarks.bookmarkDate = kGoldenBookmarkDate;
+  // Font, colour and target mean nothing to bookmarks.
+  TLinkPageSettings bookmarksStyled = bookmarks;
+  bookmarksStyled.target = ltBlank;
+  bookmarksStyled.font = {"Arial", 36, {fsBold, fsItalic}, 0x00ABCDEF};
+  const std::string bookmarksSkipped =
+      "linkpage: line 9: www.example.org/page: no scheme, browsers skip it\n"
+      "linkpage: line 10: nothing but spaces, browsers skip it\n"
+      "linkpage: line 11: Relative\t../notes/a b.html: no scheme, browsers skip it\n";
+
   std::vector<GoldenPage> modernTargets;
   for (const TLinkTarget target : {ltSelf, ltParent, ltTop}) {
     TLinkPageSettings settings = modern;
@@ -70,6 +83,12 @@ std::vector<GoldenPage> GoldenPages() {
        {"--page", "modern", "--lang", "zh-TW", "--title", "", "--charset", "utf-8"}},
   };
   pages.insert(pages.end(), modernTargets.begin(), modernTargets.end());
+  pages.push_back({"BookmarksChineseTitleGroupsAndSkippedLines", "bookmarks.txt", "bookmarks.html", bookmarks,
+                   {"--page", "bookmarks", "--title", bookmarks.title}, bookmarksSkipped});
+  pages.push_back({"BookmarksLeaveOutFontColourAndTarget", "bookmarks.txt", "bookmarks.html", bookmarksStyled,
+                   {"--page", "bookmarks", "--title", bookmarks.title, "--target", "blank", "--bold", "--italic",
+                    "--size", "36", "--face", "Arial", "--color", "efcdab", "--charset", "utf-8"},
+                   bookmarksSkipped});
   return pages;
 }
 

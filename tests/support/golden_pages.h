@@ -2,6 +2,7 @@
 // command line that must produce the same bytes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,14 @@ struct GoldenPage {
   std::string page;    // file under tests/data
   linkpage::TLinkPageSettings settings;
   std::vector<std::string> options;
+  // What the command line says on standard error, as UTF-8: the lines a
+  // bookmark file leaves out.
+  std::string err = {};
 };
+
+// The bookmark files' date: the settings' bookmarkDate, and the command
+// line's SOURCE_DATE_EPOCH.
+inline constexpr std::int64_t kGoldenBookmarkDate = 1700000000;
 
 std::vector<GoldenPage> GoldenPages();
 

@@ -28,6 +28,10 @@ std::error_code Portable(const std::error_code& reason);
 // engine gives it: ENOENT; on Windows, "the path was not found".
 std::error_code MissingFolderReason();
 
+// Sets the environment variable `name` of this process, and so of the
+// programs it starts.
+void SetEnvironment(const std::string& name, const std::string& value);
+
 // A device that opens but is no list: /dev/zero, or NUL on Windows.
 extern const char* const kDevice;
 

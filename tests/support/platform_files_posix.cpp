@@ -1,4 +1,5 @@
 #include <clocale>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform_files.h"
@@ -25,6 +26,10 @@ void RestoreMessagesLanguage(const std::string& setting) {
 std::error_code Portable(const std::error_code& reason) { return reason; }
 
 std::error_code MissingFolderReason() { return std::make_error_code(std::errc::no_such_file_or_directory); }
+
+void SetEnvironment(const std::string& name, const std::string& value) {
+  ::setenv(name.c_str(), value.c_str(), 1);  // NOLINT(concurrency-mt-unsafe): before any program is started
+}
 
 const char* const kDevice = "/dev/zero";
 

@@ -22,6 +22,11 @@ std::string UseMessagesLanguage(TLanguage /*language*/) {
 
 void RestoreMessagesLanguage(const std::string& /*setting*/) {}
 
+void SetEnvironment(const std::string& name, const std::string& value) {
+  // The programs started get the system's environment block.
+  ::SetEnvironmentVariableA(name.c_str(), value.c_str());
+}
+
 const char* const kDevice = "NUL";
 
 std::vector<std::string> OtherNamesOf(const TempDir& dir, const std::string& name) {
