@@ -1,5 +1,6 @@
 #include "page_format.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -21,23 +22,62 @@ constexpr std::string_view kGeneratorNoteUtf8 =
 constexpr std::string_view kEntryEnd = "</font></a></p>";
 
 
-// Where the first of & < > " is in `text`, or npos. Most lines hold none, and
-// this look is all the escaping costs them, so it goes a word at a time: '"'
-// and '&' differ only in bit 2, '<' and '>' only in bit 1, so two comparisons
-// find all four. The lowest zero byte that the classic test marks is exact.
-std::size_t FindSpecial(std::string_view text, std::size_t from = 0) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+// Each byte's text in the page: the byte itself, or its entity reference.
+// Eight bytes are copied for every byte, whatever its text's size, so that
+// the copy is one store without a branch.
+struct TByteText {
+  char bytes[7];
+  std::uint8_t size;
+};
+using TByteTexts = std::array<TByteText, 256>;
+
+constexpr TByteTexts MakeByteTexts(bool quote) {
+  TByteTexts texts{};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    texts[i].bytes[0] = static_cast<char>(i);
+    texts[i].size = 1;
+  }
+  auto entity = [&texts](char c, std::string_view reference) {
+    TByteText& text = texts[static_cast<unsigned char>(c)];
+    for (std::size_t i = 0; i < reference.size(); ++i) text.bytes[i] = reference[i];
+    text.size = static_cast<std::uint8_t>(reference.size());
+  };
+  entity('&', "&amp;");
+  entity('<', "&lt;");
+  entity('>', "&gt;");
+  if (quote) entity('"', "&quot;");
+  return texts;
+}
+constexpr TByteTexts kAttributeTexts = MakeByteTexts(/*quote=*/true);
+constexpr TByteTexts kPlainTexts = MakeByteTexts(/*quote=*/false);
+// The most bytes one byte becomes ("&quot;"), and what the last byte's
+// eight-byte copy may reach beyond it.
+constexpr std::size_t kMostPerByte = 6;
+constexpr std::size_t kCopySlack = sizeof(TByteText);
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+// Non-zero when any of the eight bytes of `word` is one of & < > ": '"' and
+// '&' differ only in bit 2, '<' and '>' only in bit 1, so two comparisons
+// find all four. The lowest byte that the classic zero test marks is exact.
+constexpr std::uint64_t Specials(std::uint64_t word) {
   auto zeroBytes = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+  return zeroBytes((word | 0x04 * kOnes) ^ (0x26 * kOnes)) | zeroBytes((word | 0x02 * kOnes) ^ (0x3E * kOnes));
+}
+
+// Where the first of & < > " is in `text`, or npos. Most lines hold none, and
+// this look is all the escaping costs them, so it goes a word at a time.
+std::size_t FindSpecial(std::string_view text, std::size_t from = 0) {
   const char* const data = text.data();
   std::size_t at = from;
   if constexpr (std::endian::native == std::endian::little) {
     for (; at + 8 <= text.size(); at += 8) {
       std::uint64_t word;
       std::memcpy(&word, data + at, sizeof word);
-      const std::uint64_t found =
-          zeroBytes((word | 0x04 * kOnes) ^ (0x26 * kOnes)) | zeroBytes((word | 0x02 * kOnes) ^ (0x3E * kOnes));
-      if (found != 0) return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+      if (const std::uint64_t found = Specials(word); found != 0) {
+        return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+      }
     }
   }
   for (; at < text.size(); ++at) {
@@ -47,29 +87,54 @@ std::size_t FindSpecial(std::string_view text, std::size_t from = 0) {
   return std::string_view::npos;
 }
 
+// Writes `text` escaped from `out` on, which has room for kMostPerByte bytes
+// a byte and kCopySlack more; returns the end. Eight bytes without any of the
+// four go as one word, the others through the table a byte at a time.
+char* EscapeInto(char* out, std::string_view text, const TByteTexts& texts) {
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = in + text.size();
+  for (; end - in >= 8; in += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, in, sizeof word);
+    if (Specials(word) == 0) {
+      std::memcpy(out, &word, sizeof word);
+      out += sizeof word;
+      continue;
+    }
+    for (int i = 0; i < 8; ++i) {
+      const TByteText& byteText = texts[in[i]];
+      std::memcpy(out, &byteText, sizeof byteText);
+      out += byteText.size;
+    }
+  }
+  for (; in < end; ++in) {
+    const TByteText& byteText = texts[*in];
+    std::memcpy(out, &byteText, sizeof byteText);
+    out += byteText.size;
+  }
+  return out;
+}
+
+// `text` escaped into `buffer`, which only ever grows (its bytes are never
+// cleared, only overwritten); the view stays valid until the buffer's next use.
+std::string_view EscapedInto(std::string& buffer, std::string_view text, bool quote) {
+  const std::size_t room = text.size() * kMostPerByte + kCopySlack;
+  if (buffer.size() < room) buffer.resize(room);
+  char* const end = EscapeInto(buffer.data(), text, quote ? kAttributeTexts : kPlainTexts);
+  return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+}
+
 // `text` with & < > written as entity references, and '"' too when `quote`;
 // true when it held any of the four.
 bool AppendEscaped(std::string& out, std::string_view text, bool quote) {
-  std::size_t run = 0;  // start of the bytes not yet appended
-  bool found = false;
-  for (std::size_t at = FindSpecial(text); at != std::string_view::npos; at = FindSpecial(text, at + 1)) {
-    found = true;
-    std::string_view entity;
-    switch (text[at]) {
-      case '&': entity = "&amp;"; break;
-      case '<': entity = "&lt;"; break;
-      case '>': entity = "&gt;"; break;
-      default:
-        if (!quote) continue;
-        entity = "&quot;";
-        break;
-    }
-    out.append(text.substr(run, at - run)).append(entity);
-    run = at + 1;
-  }
-  out.append(text.substr(run));
-  return found;
+  std::string buffer;
+  out.append(EscapedInto(buffer, text, quote));
+  return FindSpecial(text) != std::string_view::npos;
 }
+
+// Lines longer than this are escaped and written a piece at a time, so that
+// their escaped form never needs a buffer of its own.
+constexpr std::size_t kLongestEscapedAtOnce = std::size_t{64} * 1024;
 
 }  // namespace
 
@@ -122,19 +187,32 @@ TPageFormat::TPageFormat(const TLinkPageSettings& settings)
 void TPageFormat::WriteHead(TPageOutput& out) const { out.Put(head_); }
 
 void TPageFormat::WriteEntry(TPageOutput& out, std::string_view address, bool mayHoldMarkup) {
-  escapedAddress_.clear();
-  if (!escape_ || !mayHoldMarkup || !AppendEscaped(escapedAddress_, address, /*quote=*/true)) {
+  if (!escape_ || !mayHoldMarkup || FindSpecial(address) == std::string_view::npos) {
     out.PutLine({entryPrefix_, address, entryMiddle_, address, kEntryEnd});
     return;
   }
   // Without a '"' the text escapes to the same bytes as the address.
-  std::string_view text = escapedAddress_;
-  if (address.find('"') != std::string_view::npos) {
-    escapedText_.clear();
-    AppendEscaped(escapedText_, address, /*quote=*/false);
-    text = escapedText_;
+  const bool quoted = address.find('"') != std::string_view::npos;
+  if (address.size() <= kLongestEscapedAtOnce) {
+    const std::string_view link = EscapedInto(escapedAddress_, address, /*quote=*/true);
+    const std::string_view text = quoted ? EscapedInto(escapedText_, address, /*quote=*/false) : link;
+    out.PutLine({entryPrefix_, link, entryMiddle_, text, kEntryEnd});
+    return;
   }
-  out.PutLine({entryPrefix_, escapedAddress_, entryMiddle_, text, kEntryEnd});
+  // A long line, a piece at a time: kept once, in the reader, however long.
+  auto putEscaped = [&](bool quote) {
+    for (std::string_view rest = address; !rest.empty();) {
+      const std::string_view piece = rest.substr(0, kLongestEscapedAtOnce);
+      out.Put(EscapedInto(escapedAddress_, piece, quote));
+      rest.remove_prefix(piece.size());
+    }
+  };
+  out.Put(entryPrefix_);
+  putEscaped(/*quote=*/true);
+  out.Put(entryMiddle_);
+  putEscaped(/*quote=*/false);
+  out.Put(kEntryEnd);
+  out.Put("\n");
 }
 
 void TPageFormat::WriteTail(TPageOutput& out) const { out.Put(tail_); }
