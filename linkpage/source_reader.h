@@ -108,7 +108,8 @@ class TSourceLineReader {
   bool blockIsAscii_ = true;
   bool eof_;
   std::error_code error_;
-  std::string carry_;  // a line that spans buffer refills
+  struct TCarry;  // a line that spans buffer refills, held once however long
+  std::unique_ptr<TCarry> carry_;
   std::string withoutZeros_;  // the current line, when zero bytes were left out
   std::string_view line_;
   bool lineIsAscii_ = true;
