@@ -17,7 +17,7 @@ char* CopyTo(char* at, std::string_view bytes) {
 }  // namespace
 
 TPageOutput::TPageOutput(TNativeFile& file, std::size_t capacity)
-    : file_(file), capacity_(capacity), buffer_(std::make_unique<char[]>(capacity_)) {}
+    : file_(file), capacity_(capacity), buffer_(capacity_) {}
 
 void TPageOutput::Append(std::string_view bytes) {
   if (used_ + bytes.size() > capacity_) {
@@ -28,7 +28,7 @@ void TPageOutput::Append(std::string_view bytes) {
       return;
     }
   }
-  CopyTo(buffer_.get() + used_, bytes);
+  CopyTo(buffer_.data() + used_, bytes);
   used_ += bytes.size();
 }
 
@@ -51,7 +51,7 @@ void TPageOutput::PutLine(std::initializer_list<std::string_view> pieces) {
   std::size_t total = kLineEnd.size();
   for (const std::string_view piece : pieces) total += piece.size();
   if (used_ + total <= capacity_) {
-    char* at = buffer_.get() + used_;
+    char* at = buffer_.data() + used_;
     for (const std::string_view piece : pieces) at = CopyTo(at, piece);
     CopyTo(at, kLineEnd);
     used_ += total;
@@ -62,7 +62,7 @@ void TPageOutput::PutLine(std::initializer_list<std::string_view> pieces) {
 }
 
 void TPageOutput::Flush() {
-  if (!error_ && used_ > 0) error_ = file_.WriteAll(buffer_.get(), used_);
+  if (!error_ && used_ > 0) error_ = file_.WriteAll(buffer_.data(), used_);
   used_ = 0;
 }
 

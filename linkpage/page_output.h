@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "aligned_bytes.h"
 #include "native_file.h"
 
 namespace linkpage {
@@ -34,7 +35,7 @@ class TPageOutput {
 
   TNativeFile& file_;
   std::size_t capacity_;
-  std::unique_ptr<char[]> buffer_;
+  TAlignedBytes buffer_;
   std::size_t used_ = 0;
   std::error_code error_;
 };

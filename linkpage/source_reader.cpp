@@ -22,7 +22,7 @@ constexpr std::size_t kLongestMark = 3;
 constexpr std::string_view kEmptyLine = "";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-bool StartsWith(const std::vector<char>& bytes, std::size_t size, std::string_view mark) {
+bool StartsWith(const TAlignedBytes& bytes, std::size_t size, std::string_view mark) {
   return size >= mark.size() && std::memcmp(bytes.data(), mark.data(), mark.size()) == 0;
 }
 

@@ -25,6 +25,7 @@
 #include <system_error>
 #include <vector>
 
+#include "aligned_bytes.h"
 #include "native_file.h"
 
 namespace linkpage {
@@ -85,8 +86,8 @@ class TSourceLineReader {
   std::uint64_t bytesRead_ = 0;
   bool markTaken_ = false;  // the first bytes were looked at for a byte-order mark
   std::unique_ptr<TUtf16Decoder> decoder_;  // for a UTF-16 list only
-  std::vector<char> raw_;     // a UTF-16 list's bytes, on their way to buffer_
-  std::vector<char> buffer_;  // the text being split into lines
+  TAlignedBytes raw_;     // a UTF-16 list's bytes, on their way to buffer_
+  TAlignedBytes buffer_;  // the text being split into lines
   std::size_t begin_ = 0;     // unread text is [begin_, end_)
   std::size_t end_ = 0;
   bool inputEnded_ = false;  // the file said end of file, or failed
