@@ -187,10 +187,12 @@ TPageFormat::TPageFormat(const TLinkPageSettings& settings)
 void TPageFormat::WriteHead(TPageOutput& out) const { out.Put(head_); }
 
 void TPageFormat::WriteEntry(TPageOutput& out, std::string_view address, bool mayHoldMarkup) {
-  if (!escape_ || !mayHoldMarkup || FindSpecial(address) == std::string_view::npos) {
+  if (!escape_ || !mayHoldMarkup) {
     out.PutLine({entryPrefix_, address, entryMiddle_, address, kEntryEnd});
     return;
   }
+  // The reader has found one of the four in most lines that may hold them;
+  // escaping a line that holds none copies it as it stands.
   // Without a '"' the text escapes to the same bytes as the address.
   const bool quoted = address.find('"') != std::string_view::npos;
   if (address.size() <= kLongestEscapedAtOnce) {
