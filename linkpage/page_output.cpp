@@ -1,6 +1,10 @@
 #include "page_output.h"
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace linkpage {
 namespace {
@@ -16,14 +20,80 @@ char* CopyTo(char* at, std::string_view bytes) {
 
 }  // namespace
 
+// The second thread: writes each buffer it is handed, one at a time, and
+// keeps the first failure.
+struct TPageOutput::TWriter {
+  explicit TWriter(TNativeFile& file, std::size_t capacity) : spare(capacity), thread([this, &file] { Run(file); }) {}
+  TWriter(const TWriter&) = delete;
+  TWriter& operator=(const TWriter&) = delete;
+  ~TWriter() {
+    {
+      const std::lock_guard lock(mutex);
+      stop = true;
+    }
+    changed.notify_all();
+    thread.join();
+  }
+
+  void Run(TNativeFile& file) {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      changed.wait(lock, [this] { return pending != nullptr || stop; });
+      if (pending == nullptr) return;
+      const char* const bytes = pending;
+      const std::size_t count = pendingSize;
+      lock.unlock();
+      const std::error_code failure = file.WriteAll(bytes, count);
+      lock.lock();
+      if (failure && !error) error = failure;
+      pending = nullptr;
+      changed.notify_all();
+    }
+  }
+
+  TAlignedBytes spare;  // the buffer that is not being filled
+  std::mutex mutex;
+  std::condition_variable changed;
+  const char* pending = nullptr;  // handed over and not yet written
+  std::size_t pendingSize = 0;
+  bool stop = false;
+  std::error_code error;
+  std::thread thread;  // last: started once the rest is set up
+};
+
 TPageOutput::TPageOutput(TNativeFile& file, std::size_t capacity)
     : file_(file), capacity_(capacity), buffer_(capacity_) {}
 
+TPageOutput::~TPageOutput() = default;
+
+void TPageOutput::WaitForWriter() {
+  if (!writer_) return;
+  std::unique_lock lock(writer_->mutex);
+  writer_->changed.wait(lock, [this] { return writer_->pending == nullptr; });
+  if (writer_->error && !error_) error_ = writer_->error;
+}
+
+void TPageOutput::HandOver() {
+  if (!writer_) writer_ = std::make_unique<TWriter>(file_, capacity_);
+  WaitForWriter();
+  if (!error_ && used_ > 0) {
+    {
+      const std::lock_guard lock(writer_->mutex);
+      writer_->pending = buffer_.data();
+      writer_->pendingSize = used_;
+    }
+    writer_->changed.notify_all();
+    std::swap(buffer_, writer_->spare);
+  }
+  used_ = 0;
+}
+
 void TPageOutput::Append(std::string_view bytes) {
   if (used_ + bytes.size() > capacity_) {
-    Flush();
+    HandOver();
     if (bytes.size() > capacity_) {
-      // Longer than the whole buffer: straight to the file.
+      // Longer than the whole buffer: straight to the file, once the writer is done.
+      WaitForWriter();
       if (!error_) error_ = file_.WriteAll(bytes.data(), bytes.size());
       return;
     }
@@ -62,6 +132,7 @@ void TPageOutput::PutLine(std::initializer_list<std::string_view> pieces) {
 }
 
 void TPageOutput::Flush() {
+  WaitForWriter();
   if (!error_ && used_ > 0) error_ = file_.WriteAll(buffer_.data(), used_);
   used_ = 0;
 }
