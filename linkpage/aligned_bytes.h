@@ -20,7 +20,7 @@ struct TPageAlignedAllocator {
   explicit TPageAlignedAllocator(const TPageAlignedAllocator<U>& /*other*/) {}
 
   T* allocate(std::size_t count) { return static_cast<T*>(::operator new(count * sizeof(T), kAlignment)); }
-  void deallocate(T* bytes, std::size_t count) { ::operator delete(bytes, count * sizeof(T), kAlignment); }
+  void deallocate(T* bytes, std::size_t /*count*/) { ::operator delete(bytes, kAlignment); }
 
   friend bool operator==(const TPageAlignedAllocator&, const TPageAlignedAllocator&) { return true; }
 };

@@ -87,31 +87,40 @@ std::size_t FindSpecial(std::string_view text, std::size_t from = 0) {
   return std::string_view::npos;
 }
 
+// Sixteen bytes as one vector of the compiler's own (GCC and Clang, on every
+// target), which it turns into the processor's vector compares.
+using TSixteenBytes = unsigned char __attribute__((vector_size(16)));
+
+// True when any of the sixteen bytes at `in` is one of & < > ".
+bool AnySpecial(const unsigned char* in) {
+  TSixteenBytes bytes;
+  std::memcpy(&bytes, in, sizeof bytes);
+  const auto found = (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"');
+  std::uint64_t halves[2];
+  std::memcpy(halves, &found, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
 // Writes `text` escaped from `out` on, which has room for kMostPerByte bytes
-// a byte and kCopySlack more; returns the end. Eight bytes without any of the
-// four go as one word, the others through the table a byte at a time.
+// a byte and kCopySlack more; returns the end. Sixteen bytes without any of
+// the four go as they are, the others through the table a byte at a time.
 char* EscapeInto(char* out, std::string_view text, const TByteTexts& texts) {
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = in + text.size();
-  for (; end - in >= 8; in += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, in, sizeof word);
-    if (Specials(word) == 0) {
-      std::memcpy(out, &word, sizeof word);
-      out += sizeof word;
-      continue;
-    }
-    for (int i = 0; i < 8; ++i) {
-      const TByteText& byteText = texts[in[i]];
-      std::memcpy(out, &byteText, sizeof byteText);
-      out += byteText.size;
-    }
-  }
-  for (; in < end; ++in) {
-    const TByteText& byteText = texts[*in];
+  auto putByte = [&out, &texts](unsigned char c) {
+    const TByteText& byteText = texts[c];
     std::memcpy(out, &byteText, sizeof byteText);
     out += byteText.size;
+  };
+  for (; end - in >= 16; in += 16) {
+    if (!AnySpecial(in)) {
+      std::memcpy(out, in, 16);
+      out += 16;
+      continue;
+    }
+    for (int i = 0; i < 16; ++i) putByte(in[i]);
   }
+  for (; in < end; ++in) putByte(*in);
   return out;
 }
 
