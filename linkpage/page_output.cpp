@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -99,7 +100,15 @@ void TPageOutput::WaitForWriter() {
 }
 
 void TPageOutput::HandOver() {
-  if (!writer_) writer_ = std::make_unique<TWriter>(file_, capacity_);
+  if (!writer_) {
+    try {
+      writer_ = std::make_unique<TWriter>(file_, capacity_);
+    } catch (const std::system_error&) {
+      // No thread to be had: the buffer is written here, as it is at Flush.
+      Flush();
+      return;
+    }
+  }
   WaitForWriter();
   if (!error_ && used_ > 0) {
     {
