@@ -1,7 +1,13 @@
 // bench-addresses: writes a deterministic list of realistic addresses, one
 // per line (LF), for timing the page writer.
 //
-//   bench-addresses COUNT [SEED] > list.txt
+//   bench-addresses [SHAPE] COUNT [SEED] > list.txt
+//
+// SHAPE is one of the lists people bring besides the everyday one:
+//   --letters  COUNT lines of one letter each;
+//   --markup   COUNT lines of 20 to 80 characters, every one of & < > ";
+//   --long     one line of COUNT bytes: everyday addresses joined by spaces;
+//   --chinese  COUNT addresses with Chinese paths and queries, in UTF-8.
 //
 // The same COUNT and SEED give the same bytes on every machine: the random
 // numbers come from our own generator, not from the standard library's
@@ -11,7 +17,8 @@
 // paths, queries, fragments), one in seven is a mail address, one in ten a
 // file-transfer address. Lengths run from about 15 to a few hundred bytes;
 // roughly one line in nine is longer than 99 bytes (long query strings with
-// tracking parameters, deep download paths). ASCII only.
+// tracking parameters, deep download paths). ASCII only, but for --chinese.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +86,31 @@ class TAddressMaker {
  public:
   explicit TAddressMaker(std::uint64_t seed) : random_(seed) {}
 
+  // A web address whose path and query are Chinese words: a character of
+  // the common block (U+4E00 to U+9FA5), each three bytes of UTF-8.
+  void MakeChinese(std::string& out) {
+    out.append(random_.Percent(50) ? "https://" : "http://");
+    out.append(random_.Pick(kHosts));
+    Domain(out);
+    const int depth = 1 + static_cast<int>(random_.Below(3));
+    for (int i = 0; i < depth; ++i) {
+      out.push_back('/');
+      ChineseWord(out, 2, 6);
+    }
+    if (random_.Percent(40)) {
+      out.append("?q=");
+      ChineseWord(out, 2, 8);
+    }
+  }
+
+  void MakeMarkup(std::string& out) {
+    static constexpr char kMarkup[] = {'&', '<', '>', '"'};
+    const std::uint32_t length = 20 + random_.Below(61);
+    for (std::uint32_t i = 0; i < length; ++i) out.push_back(kMarkup[random_.Below(4)]);
+  }
+
+  char Letter() { return static_cast<char>('a' + random_.Below(26)); }
+
   void Make(std::string& out) {
     const std::uint32_t kind = random_.Below(100);
     if (kind < 76) {
@@ -95,6 +127,17 @@ class TAddressMaker {
     const int count = minSyllables + static_cast<int>(random_.Below(
                                          static_cast<std::uint32_t>(maxSyllables - minSyllables + 1)));
     for (int i = 0; i < count; ++i) out.append(random_.Pick(kSyllables));
+  }
+
+  void ChineseWord(std::string& out, int minCharacters, int maxCharacters) {
+    const int count = minCharacters + static_cast<int>(random_.Below(
+                                          static_cast<std::uint32_t>(maxCharacters - minCharacters + 1)));
+    for (int i = 0; i < count; ++i) {
+      const std::uint32_t code = 0x4E00 + random_.Below(0x9FA6 - 0x4E00);
+      out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
   }
 
   void Number(std::string& out, std::uint32_t below) { out.append(std::to_string(random_.Below(below))); }
@@ -233,22 +276,49 @@ class TAddressMaker {
 
 }  // namespace
 
+enum class TShape { kEveryday, kLetters, kMarkup, kLong, kChinese };
+
+bool Put(std::string& block, bool last) {
+  if (!last && block.size() < (1 << 20) - 4096) return true;
+  if (std::fwrite(block.data(), 1, block.size(), stdout) != block.size()) return false;
+  block.clear();
+  return true;
+}
+
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: bench-addresses COUNT [SEED] > LIST\n");
+  TShape shape = TShape::kEveryday;
+  int first = 1;
+  if (argc > 1 && argv[1][0] == '-') {
+    const std::string_view word = argv[1];
+    if (word == "--letters") {
+      shape = TShape::kLetters;
+    } else if (word == "--markup") {
+      shape = TShape::kMarkup;
+    } else if (word == "--long") {
+      shape = TShape::kLong;
+    } else if (word == "--chinese") {
+      shape = TShape::kChinese;
+    } else {
+      std::fprintf(stderr, "bench-addresses: unknown shape: %s\n", argv[1]);
+      return 2;
+    }
+    first = 2;
+  }
+  if (argc < first + 1 || argc > first + 2) {
+    std::fprintf(stderr, "usage: bench-addresses [--letters|--markup|--long|--chinese] COUNT [SEED] > LIST\n");
     return 2;
   }
   char* end = nullptr;
-  const unsigned long long count = std::strtoull(argv[1], &end, 10);
+  const unsigned long long count = std::strtoull(argv[first], &end, 10);
   if (*end != '\0') {
-    std::fprintf(stderr, "bench-addresses: COUNT must be a number: %s\n", argv[1]);
+    std::fprintf(stderr, "bench-addresses: COUNT must be a number: %s\n", argv[first]);
     return 2;
   }
   std::uint64_t seed = 20261215;
-  if (argc == 3) {
-    seed = std::strtoull(argv[2], &end, 10);
+  if (argc == first + 2) {
+    seed = std::strtoull(argv[first + 1], &end, 10);
     if (*end != '\0') {
-      std::fprintf(stderr, "bench-addresses: SEED must be a number: %s\n", argv[2]);
+      std::fprintf(stderr, "bench-addresses: SEED must be a number: %s\n", argv[first + 1]);
       return 2;
     }
   }
@@ -256,14 +326,32 @@ int main(int argc, char** argv) {
   TAddressMaker maker(seed);
   std::string block;
   block.reserve(1 << 20);
-  for (unsigned long long i = 0; i < count; ++i) {
-    maker.Make(block);
+  if (shape == TShape::kLong) {
+    // COUNT bytes in all, the line feed included.
+    unsigned long long written = 0;
+    std::string address;
+    while (written + 1 < count) {
+      address.clear();
+      maker.Make(address);
+      address.push_back(' ');
+      const std::size_t take = static_cast<std::size_t>(std::min<unsigned long long>(address.size(), count - 1 - written));
+      block.append(address, 0, take);
+      written += take;
+      if (!Put(block, false)) return 1;
+    }
     block.push_back('\n');
-    if (block.size() >= (1 << 20) - 4096) {
-      if (std::fwrite(block.data(), 1, block.size(), stdout) != block.size()) return 1;
-      block.clear();
+  } else {
+    for (unsigned long long i = 0; i < count; ++i) {
+      switch (shape) {
+        case TShape::kLetters: block.push_back(maker.Letter()); break;
+        case TShape::kMarkup: maker.MakeMarkup(block); break;
+        case TShape::kChinese: maker.MakeChinese(block); break;
+        default: maker.Make(block); break;
+      }
+      block.push_back('\n');
+      if (!Put(block, false)) return 1;
     }
   }
-  if (std::fwrite(block.data(), 1, block.size(), stdout) != block.size()) return 1;
+  if (!Put(block, true)) return 1;
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

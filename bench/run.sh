@@ -11,6 +11,8 @@
 #   BENCH_OUT=...   work folder for lists and pages (default: bench/out, not in git)
 #   KEEP=1          keep the generated list and pages afterwards
 #   TIMER=loop      time with our own loop (median) even when hyperfine is there
+#   SHAPES=0        leave out the lists of every shape (the second table)
+#   LONG_BYTES=50000000  the length of the one long line among the shapes
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -48,6 +50,7 @@ cd "$out"
 cleanup() {
   if [ "$keep" != 1 ]; then
     rm -f list.txt list16.txt list10.txt page.html page16.html plain.html window.html awk.html perl.html copy.html dd.html mem.html
+    rm -f shape.txt shape-zh.txt shape.html shape-out.html shape-copy.html
   fi
 }
 trap cleanup EXIT
@@ -180,6 +183,65 @@ copies1g=$(( (1000000000 + bytes - 1) / bytes ))
 rss100=$(repeatedRss "$copies100")
 rss1g=$(repeatedRss "$copies1g")
 
+# --- Every shape of list, each against a plain copy of the page it gives ---
+# One row per shape: the list is made, its page written once, then linkpage
+# and the copy run in turn, RUNS pairs, each run after the previous output is
+# removed and the disk synced (outside the timing). The ratio is taken pair by
+# pair, so that the machine's drift during the run moves both sides alike;
+# the table gives its median.
+shapesTable=$out/shapes.tsv
+: >"$shapesTable"
+msNow() { date +%s%N; }
+# NAME LIST-BYTES FLOOR-KIND LINKPAGE-ARGUMENTS...: the list is shape.txt, the page shape.html.
+timeShape() {
+  local name=$1 listBytes=$2 floor=$3
+  shift 3
+  local args=("$@") a b start ratios=() as=() bs=()
+  rm -f shape.html
+  "$bin/linkpage" "${args[@]}" -o shape.html || die "$name: linkpage failed"
+  for ((r = -1; r < runs; r++)); do
+    rm -f shape-out.html shape-copy.html; sync
+    if [ "$floor" = pipe ]; then
+      start=$(msNow); "$bin/linkpage" "${args[@]}" -o - | cat >/dev/null; a=$(($(msNow) - start))
+      start=$(msNow); cat shape.html | cat >/dev/null; b=$(($(msNow) - start))
+    else
+      start=$(msNow); "$bin/linkpage" "${args[@]}" -o shape-out.html; a=$(($(msNow) - start))
+      sync
+      start=$(msNow); cp shape.html shape-copy.html; b=$(($(msNow) - start))
+    fi
+    ((r >= 0)) || continue  # a warm-up pair
+    as+=("$a"); bs+=("$b"); ratios+=("$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f", a / b }')")
+  done
+  [ "$floor" = pipe ] || cmp shape-out.html shape.html >&2 || die "$name: the page differs from one run to the next"
+  median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+  printf '%s\t%s\t%s\t%.1f\t%.1f\t%.2f\t%s\n' "$name" "$listBytes" "$(stat -c %s shape.html)" \
+    "$(awk -v v="$(median "${as[@]}")" 'BEGIN { print v / 1e6 }')" \
+    "$(awk -v v="$(median "${bs[@]}")" 'BEGIN { print v / 1e6 }')" "$(median "${ratios[@]}")" "$floor" >>"$shapesTable"
+  rm -f shape-out.html shape-copy.html
+}
+longRss=
+if [ "${SHAPES:-1}" != 0 ]; then
+  note "every shape of list against a copy of its page, $runs pairs each"
+  timeShape "everyday addresses ($count)" "$bytes" cp list.txt
+  "$bin/bench-addresses" --letters $((count * 3)) >shape.txt
+  timeShape "one-letter lines ($((count * 3)))" "$(stat -c %s shape.txt)" cp shape.txt
+  "$bin/bench-addresses" --markup "$count" >shape.txt
+  timeShape "every character & < > \" ($count lines)" "$(stat -c %s shape.txt)" cp shape.txt
+  "$bin/bench-addresses" --long "${LONG_BYTES:-50000000}" >shape.txt
+  longBytes=$(stat -c %s shape.txt)
+  timeShape "one line of $longBytes bytes" "$longBytes" cp shape.txt
+  longRss=$(/usr/bin/time -v "$bin/linkpage" shape.txt -o /dev/null 2>&1 >/dev/null |
+    awk -F': ' '/Maximum resident set size/ { print $2 }')
+  "$bin/bench-addresses" --chinese "$count" >shape-zh.txt
+  cp shape-zh.txt shape.txt
+  timeShape "Chinese UTF-8 lines to the gb2312 page ($count)" "$(stat -c %s shape.txt)" cp shape.txt
+  iconv -f UTF-8 -t GBK shape-zh.txt >shape.txt
+  timeShape "a GBK list to --charset utf-8 ($count)" "$(stat -c %s shape.txt)" cp --charset utf-8 shape.txt
+  rm -f shape.txt shape-zh.txt
+  timeShape "everyday addresses into a pipe" "$bytes" pipe list.txt
+  rm -f shape.html
+fi
+
 # --- Report ---
 export RSS1=$rss1 RSS10=$rss10 RSS100=$rss100 RSS1G=$rss1g RSS16=$rss16 RSS16X10=$rss16x10
 cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
@@ -242,4 +304,26 @@ awkName=$(basename "$(readlink -f "$(command -v awk)")")
       printf "- the window\x27s generate command within 1.25x of linkpage: %.2fx, %s\n",
         $window, $window <= 1.25 ? "met" : "NOT met";
     }' "$timings"
+  if [ -s "$shapesTable" ]; then
+    echo
+    echo "| List | List bytes | Page bytes | linkpage ms | floor ms | × floor (median of pairs) | floor |"
+    echo "|---|---:|---:|---:|---:|---:|---|"
+    awk -F'\t' '{ printf "| %s | %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6,
+                   $7 == "pipe" ? "cat through the same pipe" : "cp of the page" }' "$shapesTable"
+    echo
+    LONG_RSS=$longRss LONG_BYTES_READ=${longBytes:-0} perl -F'\t' -lane '
+      push @rows, [@F];
+      END {
+        print "Targets for every shape:";
+        my @goal = (1.5, 2, 2, 2, 3, 3, 1.5);
+        for my $i (0 .. $#rows) {
+          my ($name, $ratio) = ($rows[$i][0], $rows[$i][5]);
+          printf "- %s within %sx of its floor: %.2fx, %s\n", $name, $goal[$i], $ratio,
+            $ratio <= $goal[$i] ? "met" : "NOT met";
+        }
+        my $limit = int($ENV{LONG_BYTES_READ} / 1024) + 16384;
+        printf "- the long line\x27s peak memory below the line once plus 16 MiB (%d kB): %s kB, %s\n",
+          $limit, $ENV{LONG_RSS}, $ENV{LONG_RSS} < $limit ? "met" : "NOT met";
+      }' "$shapesTable"
+  fi
 } | tee "$out/table.md"

@@ -14,6 +14,9 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 
 int Descriptor(std::intptr_t handle) { return static_cast<int>(handle); }
 
+// The page output's buffer, and the largest pipe the system gives without privileges.
+constexpr int kLargestPipe = 1024 * 1024;
+
 }  // namespace
 
 TNativeFile TNativeFile::OpenForReading(const std::string& path, std::error_code& error) {
@@ -48,7 +51,17 @@ bool TNativeFile::IsFileName(const std::string& path) {
 }
 
 TNativeFile TNativeFile::StandardInput() { return {STDIN_FILENO, false}; }
-TNativeFile TNativeFile::StandardOutput() { return {STDOUT_FILENO, false}; }
+TNativeFile TNativeFile::StandardOutput() {
+  // A page into a pipe goes in the page output's large blocks, not in the
+  // pipe's default 64 KiB: the pipe is made as large as the system lets an
+  // ordinary process make it (1 MiB by default). Where it may not grow, it
+  // stays as it is.
+  struct stat info {};
+  if (::fstat(STDOUT_FILENO, &info) == 0 && S_ISFIFO(info.st_mode)) {
+    ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, kLargestPipe);
+  }
+  return {STDOUT_FILENO, false};
+}
 
 bool TNativeFile::IsRegularFile() const {
   struct stat info {};

@@ -1,10 +1,10 @@
 #include "page_encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 namespace linkpage {
-
 bool IsAscii(std::string_view text) {
   // No early exit: the loop stays branch-free, and a whole read block is
   // checked at memory speed.
@@ -52,13 +52,31 @@ bool IsValidUtf8(std::string_view text) {
 }
 
 std::string_view TPageTextConverter::Convert(std::string_view line) {
-  if (IsAscii(line)) return line;
+  // ASCII is itself in every encoding here, and the converter is the costly
+  // part: only the stretch from the first to the last non-ASCII byte goes
+  // through it, the ASCII around it (the scheme and host, mostly) is copied.
+  const auto isHigh = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+  const auto first = std::find_if(line.begin(), line.end(), isHigh);
+  if (first == line.end()) return line;
+  const auto start = static_cast<std::size_t>(first - line.begin());
+  std::size_t stop = static_cast<std::size_t>(std::find_if(line.rbegin(), line.rend(), isHigh).base() - line.begin());
   if (charset_ == TPageCharset::kUtf8) {
-    if (IsValidUtf8(line)) return line;
-    return SystemTextToPage(line) || Gb18030ToUtf8(line) ? std::string_view(converted_) : line;
+    if (IsValidUtf8(line.substr(start))) return line;
+    // A character's later bytes may look like ASCII (GB18030's, and those of
+    // the system's double-byte code pages), but never more than one after
+    // its last byte above 0x7F.
+    stop = std::min(line.size(), stop + 1);
+    const std::string_view stretch = line.substr(start, stop - start);
+    if (!SystemTextToPage(stretch) && !Gb18030ToUtf8(stretch)) return line;
+  } else if (!Utf8ToGb18030(line.substr(start, stop - start))) {
+    // The conversion itself refuses what is not UTF-8; such a line may be in
+    // the system's code page.
+    stop = std::min(line.size(), stop + 1);
+    if (!SystemTextToPage(line.substr(start, stop - start))) return line;
   }
-  // The conversion itself refuses what is not UTF-8.
-  return Utf8ToGb18030(line) || SystemTextToPage(line) ? std::string_view(converted_) : line;
+  converted_.insert(0, line.substr(0, start));
+  converted_.append(line.substr(stop));
+  return converted_;
 }
 
 std::string Utf8ToPageText(std::string_view utf8, TPageCharset charset) {

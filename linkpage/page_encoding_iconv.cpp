@@ -9,7 +9,9 @@ namespace {
 const auto kNoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
 
 // Converts all of `in` into `out`, sized for at most `growth` times the
-// bytes; false when `in` does not decode.
+// bytes; false when `in` does not decode. Both encodings here keep no shift
+// state: a conversion that took all of its input leaves the converter as it
+// found it, and one that failed is reset for the next.
 bool ConvertAll(iconv_t converter, std::string_view in, std::size_t growth, std::string& out) {
   if (converter == kNoConverter) return false;
   if (in.empty()) {
@@ -17,14 +19,13 @@ bool ConvertAll(iconv_t converter, std::string_view in, std::size_t growth, std:
     out.clear();
     return true;
   }
-  iconv(converter, nullptr, nullptr, nullptr, nullptr);
   out.resize(in.size() * growth + 4);
   char* inPtr = const_cast<char*>(in.data());
   std::size_t inLeft = in.size();
   char* outPtr = out.data();
   std::size_t outLeft = out.size();
-  if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
-      iconv(converter, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
+  if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
     return false;
   }
   out.resize(out.size() - outLeft);

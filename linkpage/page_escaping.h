@@ -15,4 +15,8 @@ std::size_t FindSpecial(std::string_view text, std::size_t from = 0);
 // too when `quote`; true when it held any of the four.
 bool AppendEscaped(std::string& out, std::string_view text, bool quote);
 
+// `text` escaped as AppendEscaped escapes it, into `buffer`, which only ever
+// grows; the view stays valid until the buffer's next use.
+std::string_view EscapedInto(std::string& buffer, std::string_view text, bool quote);
+
 }  // namespace linkpage

@@ -17,6 +17,10 @@ constexpr std::string_view kGeneratorNoteUtf8 =
 
 constexpr std::string_view kEntryEnd = "</font></a></p>";
 
+// Lines longer than this are escaped and written a piece at a time, so that
+// their escaped form never needs a buffer of its own.
+constexpr std::size_t kLongestEscapedAtOnce = std::size_t{64} * 1024;
+
 }  // namespace
 
 std::string_view TPageFormat::Escaped(std::string_view text, bool attribute, std::string& buffer) const {
@@ -68,19 +72,34 @@ TPageFormat::TPageFormat(const TLinkPageSettings& settings)
 void TPageFormat::WriteHead(TPageOutput& out) { out.Put(head_); }
 
 void TPageFormat::WriteLine(TPageOutput& out, std::string_view address, bool mayHoldMarkup) {
-  escapedAddress_.clear();
-  if (!escape_ || !mayHoldMarkup || !AppendEscaped(escapedAddress_, address, /*quote=*/true)) {
+  if (!escape_ || !mayHoldMarkup) {
     out.PutLine({entryPrefix_, address, entryMiddle_, address, kEntryEnd});
     return;
   }
+  // The reader has found one of the four in most lines that may hold them;
+  // escaping a line that holds none copies it as it stands.
   // Without a '"' the text escapes to the same bytes as the address.
-  std::string_view text = escapedAddress_;
-  if (address.find('"') != std::string_view::npos) {
-    escapedText_.clear();
-    AppendEscaped(escapedText_, address, /*quote=*/false);
-    text = escapedText_;
+  const bool quoted = address.find('"') != std::string_view::npos;
+  if (address.size() <= kLongestEscapedAtOnce) {
+    const std::string_view link = EscapedInto(escapedAddress_, address, /*quote=*/true);
+    const std::string_view text = quoted ? EscapedInto(escapedText_, address, /*quote=*/false) : link;
+    out.PutLine({entryPrefix_, link, entryMiddle_, text, kEntryEnd});
+    return;
   }
-  out.PutLine({entryPrefix_, escapedAddress_, entryMiddle_, text, kEntryEnd});
+  // A long line, a piece at a time: kept once, in the reader, however long.
+  auto putEscaped = [&](bool quote) {
+    for (std::string_view rest = address; !rest.empty();) {
+      const std::string_view piece = rest.substr(0, kLongestEscapedAtOnce);
+      out.Put(EscapedInto(escapedAddress_, piece, quote));
+      rest.remove_prefix(piece.size());
+    }
+  };
+  out.Put(entryPrefix_);
+  putEscaped(/*quote=*/true);
+  out.Put(entryMiddle_);
+  putEscaped(/*quote=*/false);
+  out.Put(kEntryEnd);
+  out.Put("\n");
 }
 
 void TPageFormat::WriteTail(TPageOutput& out) { out.Put(tail_); }

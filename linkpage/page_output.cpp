@@ -1,34 +1,138 @@
 #include "page_output.h"
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace linkpage {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// memcpy wants real pointers even for no bytes, and an empty string_view
-// may carry a null one.
+// The pieces of an entry are short, and a call of the C library's memcpy for
+// each costs more than the copy: up to 32 bytes go as two fixed-size copies
+// that overlap, which the compiler makes a few moves, and never read or
+// write outside the piece. memcpy wants real pointers even for no bytes,
+// and an empty string_view may carry a null one.
+template <std::size_t N>
+void CopyEnds(char* at, const char* from, std::size_t size) {
+  char head[N];
+  char tail[N];
+  std::memcpy(head, from, N);
+  std::memcpy(tail, from + size - N, N);
+  std::memcpy(at, head, N);
+  std::memcpy(at + size - N, tail, N);
+}
+
 char* CopyTo(char* at, std::string_view bytes) {
-  if (!bytes.empty()) std::memcpy(at, bytes.data(), bytes.size());
-  return at + bytes.size();
+  const std::size_t size = bytes.size();
+  const char* const from = bytes.data();
+  if (size > 32) {
+    std::memcpy(at, from, size);
+  } else if (size >= 16) {
+    CopyEnds<16>(at, from, size);
+  } else if (size >= 8) {
+    CopyEnds<8>(at, from, size);
+  } else if (size >= 4) {
+    CopyEnds<4>(at, from, size);
+  } else {
+    for (std::size_t i = 0; i < size; ++i) at[i] = from[i];
+  }
+  return at + size;
 }
 
 }  // namespace
 
+// The second thread: writes each buffer it is handed, one at a time, and
+// keeps the first failure.
+struct TPageOutput::TWriter {
+  explicit TWriter(TNativeFile& file, std::size_t capacity) : spare(capacity), thread([this, &file] { Run(file); }) {}
+  TWriter(const TWriter&) = delete;
+  TWriter& operator=(const TWriter&) = delete;
+  ~TWriter() {
+    {
+      const std::lock_guard lock(mutex);
+      stop = true;
+    }
+    changed.notify_all();
+    thread.join();
+  }
+
+  void Run(TNativeFile& file) {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      changed.wait(lock, [this] { return pending != nullptr || stop; });
+      if (pending == nullptr) return;
+      const char* const bytes = pending;
+      const std::size_t count = pendingSize;
+      lock.unlock();
+      const std::error_code failure = file.WriteAll(bytes, count);
+      lock.lock();
+      if (failure && !error) error = failure;
+      pending = nullptr;
+      changed.notify_all();
+    }
+  }
+
+  TAlignedBytes spare;  // the buffer that is not being filled
+  std::mutex mutex;
+  std::condition_variable changed;
+  const char* pending = nullptr;  // handed over and not yet written
+  std::size_t pendingSize = 0;
+  bool stop = false;
+  std::error_code error;
+  std::thread thread;  // last: started once the rest is set up
+};
+
 TPageOutput::TPageOutput(TNativeFile& file, std::size_t capacity)
-    : file_(file), capacity_(capacity), buffer_(std::make_unique<char[]>(capacity_)) {}
+    : file_(file), capacity_(capacity), buffer_(capacity_) {}
+
+TPageOutput::~TPageOutput() = default;
+
+void TPageOutput::WaitForWriter() {
+  if (!writer_) return;
+  std::unique_lock lock(writer_->mutex);
+  writer_->changed.wait(lock, [this] { return writer_->pending == nullptr; });
+  if (writer_->error && !error_) error_ = writer_->error;
+}
+
+void TPageOutput::HandOver() {
+  if (!writer_) {
+    try {
+      writer_ = std::make_unique<TWriter>(file_, capacity_);
+    } catch (const std::system_error&) {
+      // No thread to be had: the buffer is written here, as it is at Flush.
+      Flush();
+      return;
+    }
+  }
+  WaitForWriter();
+  if (!error_ && used_ > 0) {
+    {
+      const std::lock_guard lock(writer_->mutex);
+      writer_->pending = buffer_.data();
+      writer_->pendingSize = used_;
+    }
+    writer_->changed.notify_all();
+    std::swap(buffer_, writer_->spare);
+  }
+  used_ = 0;
+}
 
 void TPageOutput::Append(std::string_view bytes) {
   if (used_ + bytes.size() > capacity_) {
-    Flush();
+    HandOver();
     if (bytes.size() > capacity_) {
-      // Longer than the whole buffer: straight to the file.
+      // Longer than the whole buffer: straight to the file, once the writer is done.
+      WaitForWriter();
       if (!error_) error_ = file_.WriteAll(bytes.data(), bytes.size());
       return;
     }
   }
-  CopyTo(buffer_.get() + used_, bytes);
+  CopyTo(buffer_.data() + used_, bytes);
   used_ += bytes.size();
 }
 
@@ -51,7 +155,7 @@ void TPageOutput::PutLine(std::initializer_list<std::string_view> pieces) {
   std::size_t total = kLineEnd.size();
   for (const std::string_view piece : pieces) total += piece.size();
   if (used_ + total <= capacity_) {
-    char* at = buffer_.get() + used_;
+    char* at = buffer_.data() + used_;
     for (const std::string_view piece : pieces) at = CopyTo(at, piece);
     CopyTo(at, kLineEnd);
     used_ += total;
@@ -62,7 +166,8 @@ void TPageOutput::PutLine(std::initializer_list<std::string_view> pieces) {
 }
 
 void TPageOutput::Flush() {
-  if (!error_ && used_ > 0) error_ = file_.WriteAll(buffer_.get(), used_);
+  WaitForWriter();
+  if (!error_ && used_ > 0) error_ = file_.WriteAll(buffer_.data(), used_);
   used_ = 0;
 }
 

@@ -7,17 +7,24 @@
 #include <string_view>
 #include <system_error>
 
+#include "aligned_bytes.h"
 #include "native_file.h"
 
 namespace linkpage {
 
 // Buffered: the bytes go to the file when the buffer is full and at Flush.
+// A full buffer is written by a second thread while the next one fills, so
+// that making the page and the system's copy of it overlap; at Flush, and
+// when the output is destroyed, every write has ended.
 class TPageOutput {
  public:
   static constexpr std::size_t kDefaultCapacity = std::size_t{1024} * 1024;
 
   // `capacity` is the buffer's size; the default suits pages of any length.
   explicit TPageOutput(TNativeFile& file, std::size_t capacity = kDefaultCapacity);
+  ~TPageOutput();
+  TPageOutput(const TPageOutput&) = delete;
+  TPageOutput& operator=(const TPageOutput&) = delete;
 
   // After the first failure nothing more is written; Error() keeps the reason.
   void Put(std::string_view text);
@@ -31,12 +38,19 @@ class TPageOutput {
 
  private:
   void Append(std::string_view bytes);
+  // Hands the full buffer to the writing thread and takes the other one.
+  void HandOver();
+  // Until the writing thread has written what it was handed.
+  void WaitForWriter();
+
+  struct TWriter;
 
   TNativeFile& file_;
   std::size_t capacity_;
-  std::unique_ptr<char[]> buffer_;
+  TAlignedBytes buffer_;
   std::size_t used_ = 0;
   std::error_code error_;
+  std::unique_ptr<TWriter> writer_;  // started with the first full buffer
 };
 
 }  // namespace linkpage

@@ -1,7 +1,10 @@
 #include "source_reader.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <optional>
 
 #include "page_encoding.h"
@@ -19,7 +22,7 @@ constexpr std::size_t kLongestMark = 3;
 constexpr std::string_view kEmptyLine = "";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-bool StartsWith(const std::vector<char>& bytes, std::size_t size, std::string_view mark) {
+bool StartsWith(const TAlignedBytes& bytes, std::size_t size, std::string_view mark) {
   return size >= mark.size() && std::memcmp(bytes.data(), mark.data(), mark.size()) == 0;
 }
 
@@ -32,6 +35,35 @@ bool HoldsLineEnd(std::string_view bytes) {
 }
 
 }  // namespace
+
+// Grown with realloc, which moves a large block's pages instead of copying
+// them: a line of any length is held once, not once more while it grows.
+struct TSourceLineReader::TCarry {
+  TCarry() = default;
+  TCarry(const TCarry&) = delete;
+  TCarry& operator=(const TCarry&) = delete;
+  ~TCarry() { std::free(data); }
+
+  void clear() { size = 0; }
+  void append(const char* bytes, std::size_t count) {
+    if (count == 0) return;
+    if (capacity - size < count) {
+      const std::size_t wanted = std::max(size + count, std::max(capacity * 2, std::size_t{4096}));
+      void* grown = std::realloc(data, wanted);
+      if (grown == nullptr) throw std::bad_alloc();
+      data = static_cast<char*>(grown);
+      capacity = wanted;
+    }
+    std::memcpy(data + size, bytes, count);
+    size += count;
+  }
+  void append(std::string_view bytes) { append(bytes.data(), bytes.size()); }
+  operator std::string_view() const { return size == 0 ? kEmptyLine : std::string_view(data, size); }
+
+  char* data = nullptr;
+  std::size_t size = 0;
+  std::size_t capacity = 0;
+};
 
 std::error_code CheckListFile(const std::string& path) {
   std::error_code error;
@@ -59,7 +91,10 @@ std::error_code CheckListFile(const std::string& path) {
 
 // Until it is opened, the reader has nothing to read.
 TSourceLineReader::TSourceLineReader()
-    : buffer_(kReadSize), eof_(true), error_(std::make_error_code(std::errc::bad_file_descriptor)) {}
+    : buffer_(kReadSize),
+      eof_(true),
+      error_(std::make_error_code(std::errc::bad_file_descriptor)),
+      carry_(std::make_unique<TCarry>()) {}
 
 TSourceLineReader::~TSourceLineReader() = default;
 
@@ -216,7 +251,7 @@ void TSourceLineReader::ReadLine() {
     SetLine(kEmptyLine, false);
     return;
   }
-  carry_.clear();
+  carry_->clear();
   bool spans = false;
   for (;;) {
     if (begin_ == end_ && !Refill()) {
@@ -228,7 +263,7 @@ void TSourceLineReader::ReadLine() {
         // End of the text (or a read error): whatever was taken is the last line.
         eof_ = true;
       }
-      SetLine(carry_, false);
+      SetLine(*carry_, false);
       return;
     }
     if (heldCrs_ > 0) {
@@ -245,7 +280,7 @@ void TSourceLineReader::ReadLine() {
         blankLinesDue_ = heldCrs_ - 1;
       }
       heldCrs_ = 0;
-      SetLine(carry_, false);
+      SetLine(*carry_, false);
       return;
     }
 
@@ -266,14 +301,14 @@ void TSourceLineReader::ReadLine() {
         lineEnd = cr;
         resume = cr + 1;
       } else {
-        carry_.append(start, cr - begin_);
+        carry_->append(start, cr - begin_);
         spans = true;
         heldCrs_ = run - cr;
         begin_ = end_;
         continue;
       }
     } else {
-      carry_.append(start, end_ - begin_);
+      carry_->append(start, end_ - begin_);
       spans = true;
       begin_ = end_;
       continue;
@@ -283,8 +318,8 @@ void TSourceLineReader::ReadLine() {
     begin_ = resume;
     std::string_view raw(start, length);
     if (spans) {
-      carry_.append(raw);
-      raw = carry_;
+      carry_->append(raw);
+      raw = *carry_;
     }
     SetLine(raw, !spans);
     return;

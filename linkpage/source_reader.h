@@ -27,6 +27,7 @@
 #include <system_error>
 #include <vector>
 
+#include "aligned_bytes.h"
 #include "native_file.h"
 
 namespace linkpage {
@@ -87,8 +88,8 @@ class TSourceLineReader {
   std::uint64_t bytesRead_ = 0;
   bool markTaken_ = false;  // the first bytes were looked at for a byte-order mark
   std::unique_ptr<TUtf16Decoder> decoder_;  // for a UTF-16 list only
-  std::vector<char> raw_;     // a UTF-16 list's bytes, on their way to buffer_
-  std::vector<char> buffer_;  // the text being split into lines
+  TAlignedBytes raw_;     // a UTF-16 list's bytes, on their way to buffer_
+  TAlignedBytes buffer_;  // the text being split into lines
   std::size_t begin_ = 0;     // unread text is [begin_, end_)
   std::size_t end_ = 0;
   bool inputEnded_ = false;  // the file said end of file, or failed
@@ -110,7 +111,8 @@ class TSourceLineReader {
   bool blockIsAscii_ = true;
   bool eof_;
   std::error_code error_;
-  std::string carry_;  // a line that spans buffer refills
+  struct TCarry;  // a line that spans buffer refills, held once however long
+  std::unique_ptr<TCarry> carry_;
   std::string withoutZeros_;  // the current line, when zero bytes were left out
   std::string_view line_;
   bool lineIsAscii_ = true;

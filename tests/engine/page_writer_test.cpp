@@ -100,6 +100,15 @@ TEST(WriteLinkPage, EscapingAndUtf8Text) {
   const std::string gbLine = "http://example.com/\xD6\xD0\xCE\xC4";  // "中文" in GB2312
   const std::string utf8Line = "http://example.com/中文";
   const std::string marked = R"(http://example.com/?a=1&b="x"<y>)";
+  // Longer than a read block, and escaped a piece at a time.
+  std::string longMarked;
+  std::string longHref;
+  std::string longText;
+  for (int i = 0; i < 20000; ++i) {
+    longMarked += marked;
+    longHref += "http://example.com/?a=1&amp;b=&quot;x&quot;&lt;y&gt;";
+    longText += "http://example.com/?a=1&amp;b=\"x\"&lt;y&gt;";
+  }
   const struct {
     const char* name;
     bool escape;
@@ -118,6 +127,12 @@ TEST(WriteLinkPage, EscapingAndUtf8Text) {
       {"Utf8LineOnAUtf8Page", false, TPageCharset::kUtf8, utf8Line, utf8Line, utf8Line},
       {"NeitherLineKeptAsItIs", false, TPageCharset::kUtf8, "x\xFF\xFE", "x\xFF\xFE", "x\xFF\xFE"},
       {"BothAtOnce", true, TPageCharset::kUtf8, gbLine + "&", utf8Line + "&amp;", utf8Line + "&amp;"},
+      {"AsciiAroundTheConvertedPart", false, TPageCharset::kGb2312, utf8Line + "/a.html?b=1", gbLine + "/a.html?b=1",
+       gbLine + "/a.html?b=1"},
+      // "丂" is 81 40 in GB18030: its second byte reads as "@".
+      {"AGb18030ByteThatLooksLikeAscii", false, TPageCharset::kUtf8, "http://example.com/\x81\x40/x",
+       "http://example.com/丂/x", "http://example.com/丂/x"},
+      {"ALongLineEscapedWhole", true, TPageCharset::kGb2312, longMarked, longHref, longText},
   };
   for (const auto& c : cases) {
     TLinkPageSettings settings;
