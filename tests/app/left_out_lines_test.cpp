@@ -85,7 +85,7 @@ TEST(LeftOutLines, TheBookmarksRowHasItsCaption) {
   ASSERT_TRUE(caption.has_value()) << row.captionKey;
   EXPECT_EQ(Word(*caption, TLanguage::kSimplifiedChinese), "书签");
   EXPECT_EQ(Word(*caption, TLanguage::kTraditionalChinese), "書籤");
-  EXPECT_EQ(Word(*caption, TLanguage::kEnglish), "Bookmarks");
+  EXPECT_EQ(Word(*caption, TLanguage::kEnglish), "Marks");
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ TEST(OptionWords, EachPageKindHasOneWordAndBack) {
   } cases[] = {
       {"classic", TPageKind::kClassic},
       {"modern", TPageKind::kModern},
+      {"bookmarks", TPageKind::kBookmarks},
   };
   ASSERT_EQ(std::size(cases), kPageKinds.size());
   for (const auto& c : cases) {
