@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "languages.h"
+#include "golden_pages.h"
 #include "native_file.h"
+#include "page_writer.h"
 #include "page_encoding.h"
 #include "platform_files.h"
 #include "shell_open.h"
@@ -196,6 +198,38 @@ void RunPageKindScenario(const TWindowMaker& makeWindow) {
   EXPECT_EQ(FirstDifference(DefaultPage(), ReadBytes(PathFromUtf8(page))), "");
 }
 
+// 书签 chosen: the bookmark file is the one linkpage --page bookmarks writes
+// with the same settings, dated as SOURCE_DATE_EPOCH says, and opened as a
+// page is.
+void RunBookmarksScenario(const TWindowMaker& makeWindow) {
+  SCOPED_TRACE("书签 chosen: the bookmark file, as linkpage --page bookmarks writes it");
+  TempDir folder;
+  const std::string list = Utf8(folder.path() / PathFromUtf8("书签.txt"));
+  WriteBytes(PathFromUtf8(list), "https://a.example/?q=1&r=2 | 甲 <乙>\n\nmailto:someone@example.com\n");
+  const std::string page = Utf8(folder.path() / PathFromUtf8("书签.html"));
+  SetEnvironment("SOURCE_DATE_EPOCH", std::to_string(kGoldenBookmarkDate));
+
+  std::unique_ptr<TWindowDriver> window = makeWindow();
+  window->TypeSource(list);
+  window->TypeOutput(page);
+  window->AnswerOpens({});
+  window->ChoosePageKind(linkpage::TPageKind::kBookmarks);
+  window->PressGenerate();
+  SetEnvironment("SOURCE_DATE_EPOCH", "");
+  EXPECT_EQ(window->Events(), Events{"open " + page});
+
+  linkpage::TLinkPageSettings settings;
+  settings.kind = linkpage::TPageKind::kBookmarks;
+  settings.title = Word(TWord::kDefaultTitle);
+  settings.language = LanguageTag(LanguageInUse());
+  settings.bookmarkDate = kGoldenBookmarkDate;
+  const std::string expected = Utf8(folder.path() / "expected.html");
+  linkpage::TSourceLineReader reader;
+  reader.Open(list);
+  ASSERT_TRUE(linkpage::WriteLinkPage(reader, expected, settings).Written());
+  EXPECT_EQ(FirstDifference(ReadBytes(PathFromUtf8(expected)), ReadBytes(PathFromUtf8(page))), "");
+}
+
 // A page that cannot be written over (see TUnwritablePage): the older page
 // stays, with nothing beside it, and a warning says why.
 void RunUnwritablePageScenario(const TWindowMaker& makeWindow) {
@@ -233,6 +267,7 @@ void RunGenerateScenarios(const TWindowMaker& makeWindow) {
   InEveryLanguage([&](TLanguage) {
     RunScenarios(makeWindow);
     RunPageKindScenario(makeWindow);
+    RunBookmarksScenario(makeWindow);
     RunUnwritablePageScenario(makeWindow);
   });
 }
