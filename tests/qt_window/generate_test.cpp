@@ -1,4 +1,6 @@
 // The generate command, end to end with real files and a recording opener.
+#include <cstdio>
+#include <string_view>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -131,6 +133,14 @@ TEST_F(Generate, ALongWriteKeepsTheWindowAnsweringAndCancelsKeepingTheOlderPage)
   };
   for (const auto& [what, act] : acts) {
     SCOPED_TRACE(what);
+    // Escape is the dialog's shortcut, which only an active window takes. A
+    // headless compositor has no keyboard, so no window of its is ever
+    // active: there the other acts are tried, and the X11 runs try Escape.
+    if (std::string_view(what) == "Escape" && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+      std::printf("Escape not tried: no window is active without a keyboard on %s\n",
+                  qPrintable(QGuiApplication::platformName()));
+      continue;
+    }
     dialogs_.messages.clear();
     testsupport::THeldWriter writer;
     QTest::mouseClick(start, Qt::LeftButton);
