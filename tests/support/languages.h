@@ -14,7 +14,9 @@ namespace testsupport {
 // Every language, in the order of the catalogues.
 inline constexpr std::array<TLanguage, kLanguageCount> kLanguages = [] {
   std::array<TLanguage, kLanguageCount> all{};
-  for (int index = 0; index < kLanguageCount; ++index) all.at(static_cast<std::size_t>(index)) = static_cast<TLanguage>(index);
+  for (int index = 0; index < kLanguageCount; ++index) {
+    all.at(static_cast<std::size_t>(index)) = static_cast<TLanguage>(index);
+  }
   return all;
 }();
 
