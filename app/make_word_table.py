@@ -2,6 +2,10 @@
 """Turns the windows' catalogues into the C++ table both windows read.
 
     make_word_table.py TEMPLATE OUTPUT_DIR LINGUAS CATALOGUE...
+    make_word_table.py --languages PO_DIR
+
+The second form lists the languages, one a line: its name, its POSIX locale
+and its catalogue (English's: the template), for the build and the scripts.
 
 TEMPLATE (quorrin.pot) names every word once: its key (the entry's context,
 an identifier), what it is for (the translators' comment) and its English
@@ -33,6 +37,8 @@ Its name in C++ (TLanguage::kSimplifiedChinese) comes from gettext's
 Writes word_keys.h (enum class TWord), word_table.cpp, language_list.h (enum
 class TLanguage) and language_table.cpp (a row per language).
 """
+import glob
+import os
 import re
 import sys
 
@@ -102,6 +108,8 @@ def language_row(path, header):
     tag = header.get("Language", "").strip()
     if not re.fullmatch(r"[a-z]{2,3}(_[A-Za-z0-9]+)*(@[a-z]+)?", tag):
         fail(f"{path}: the header needs gettext's Language: ll or ll_CC, not {tag!r}")
+    if os.path.basename(path) != f"{tag}.po":
+        fail(f"{path}: a catalogue is named by its language: {tag}.po")
     language = tag.split("_")[0].split("@")[0]
     bcp47 = tag.split("@")[0].replace("_", "-")
     tags = header.get("X-Quorrin-Tags", "").split() or list(dict.fromkeys([bcp47, language]))
@@ -122,7 +130,27 @@ ENGLISH = {"enumerator": "kEnglish", "catalogue": "en", "tags": "en", "locale": 
            "windows": "en-US", "sizes": False}
 
 
+def catalogues(po_dir):
+    """The catalogues in PO_DIR: as its LINGUAS orders them, then the others by name."""
+    listed = [f"{po_dir}/{name}.po" for name in shipped_languages(f"{po_dir}/LINGUAS")]
+    for path in listed:
+        if not os.path.isfile(path):
+            fail(f"{po_dir}/LINGUAS names {os.path.basename(path)[:-3]}, but there is no {path}")
+    found = sorted(glob.glob(f"{po_dir}/*.po"))
+    return listed + [path for path in found if os.path.basename(path) not in map(os.path.basename, listed)]
+
+
+def list_languages(po_dir):
+    for path in catalogues(po_dir):
+        row = language_row(path, polib.pofile(path).metadata)
+        print(row["catalogue"], row["locale"], path)
+    print(ENGLISH["catalogue"], ENGLISH["locale"], f"{po_dir}/quorrin.pot")
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--languages":
+        list_languages(sys.argv[2].rstrip("/"))
+        return
     if len(sys.argv) < 4:
         fail("usage: make_word_table.py TEMPLATE OUTPUT_DIR LINGUAS CATALOGUE...")
     template = polib.pofile(sys.argv[1])
