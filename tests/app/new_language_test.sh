@@ -28,7 +28,7 @@ PY
 
 cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   >"$work/configure.log" 2>&1 || { cat "$work/configure.log" >&2; fail "the copy with po/ja.po does not configure"; }
-cmake --build "$work/build" --target quorrin >"$work/build.log" 2>&1 \
+cmake --build "$work/build" --target quorrin --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" >"$work/build.log" 2>&1 \
   || { tail -40 "$work/build.log" >&2; fail "the copy with po/ja.po does not build"; }
 grep -qx ja "$work/build/languages.txt" || fail "ja is not among the languages: $(cat "$work/build/languages.txt")"
 
