@@ -56,5 +56,5 @@ std::string SizeRefusedText() {
 }
 
 bool ListsNamedSizes(TLanguage language) {
-  return language != TLanguage::kEnglish;
+  return RowOf(language).chineseNamedSizes;
 }

@@ -43,5 +43,6 @@ std::optional<std::int32_t> PageSizeOfWord(std::string_view word);
 std::string SizeRefusedText();
 
 // Whether the font dialog's size list shows the named sizes after its
-// numbers: in the two Chinese languages. They can be typed in every one.
+// numbers: in the languages whose catalogue says so (X-Quorrin-Named-Sizes:
+// chinese, both Chinese ones). They can be typed in every one.
 bool ListsNamedSizes(TLanguage language);

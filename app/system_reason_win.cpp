@@ -8,16 +8,12 @@
 
 namespace {
 
+// The language the system tells its messages in: the language's Windows
+// locale (its catalogue's header), 0 (the system's choice) for one Windows
+// does not know.
 LANGID LanguageId(TLanguage language) {
-  switch (language) {
-    case TLanguage::kSimplifiedChinese:
-      return MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);
-    case TLanguage::kTraditionalChinese:
-      return MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL);
-    case TLanguage::kEnglish:
-      return MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
-  }
-  return 0;
+  const LCID locale = ::LocaleNameToLCID(linkpage::WideFromUtf8(RowOf(language).windowsLocale).c_str(), 0);
+  return LANGIDFROMLCID(locale);
 }
 
 std::wstring SystemMessage(DWORD code, LANGID language) {

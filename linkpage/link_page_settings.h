@@ -10,7 +10,8 @@
 
 namespace linkpage {
 
-// Position in the main window's target list; selects each entry's opening text.
+// Where a link opens (the page's target attribute); kTargets (option_words.h)
+// holds each one's option word, page prefix and caption.
 enum TLinkTarget : std::uint8_t { ltDefault = 0, ltSelf, ltBlank, ltParent, ltTop };
 
 // Bits 0 to 3 of TFontStyles, in this order.

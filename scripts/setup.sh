@@ -41,7 +41,12 @@ scripts/install-packages.sh "${packages[@]}"
 if [ "${1:-}" = test ]; then
   as_root=()
   [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  for locale in zh_CN zh_TW en_US; do
+  # The window's languages' locales, as po/ has them (zh_CN, zh_TW, en_US).
+  # shellcheck source=tests/support/languages.sh
+  . tests/support/languages.sh
+  for each in $(window_languages "$PWD"); do
+    locale=${each#*=}
+    locale=${locale%.UTF-8}
     locale -a 2>/dev/null | grep -qx "$locale.utf8" \
       || "${as_root[@]}" localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
   done

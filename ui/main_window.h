@@ -9,7 +9,7 @@
 
 #include <QWidget>
 
-#include "About.h"
+#include "about_box.h"
 #include "color_dialog.h"
 #include "file_dialogs.h"
 #include "font_dialog.h"

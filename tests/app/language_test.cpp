@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "language.h"
+#include "languages.h"
 #include "main_form_description.h"
 #include "main_window_commands.h"
 #include "option_words.h"
@@ -45,6 +47,27 @@ TEST(Language, TheFirstLanguageTheWindowsSpeakDecides) {
     for (const std::string& tag : c.tags) tags += tag + " ";
     EXPECT_EQ(LanguageOfTags(c.tags), c.language) << tags;
   }
+}
+
+// Each catalogue's row, as the build makes it from the headers: its own
+// tag and each tag of its row choose it, whatever catalogues there are.
+TEST(Language, EachLanguageIsChosenByTheTagsOfItsRow) {
+  for (const TLanguage language : testsupport::kLanguages) {
+    const TLanguageRow& row = RowOf(language);
+    EXPECT_EQ(LanguageName(language), row.catalogue);
+    std::vector<std::string> tags{std::string(row.catalogue), std::string(row.posixLocale)};
+    for (std::string_view rest = row.tags; !rest.empty();) {
+      const std::size_t space = rest.find(' ');
+      tags.emplace_back(rest.substr(0, space));
+      rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+    }
+    for (const std::string& tag : tags) {
+      const std::vector<std::string> one{tag};
+      EXPECT_EQ(LanguageOfTags(one), language) << row.catalogue << ": " << tag;
+    }
+    EXPECT_FALSE(row.windowsLocale.empty()) << row.catalogue;
+  }
+  EXPECT_EQ(testsupport::kLanguages.back(), TLanguage::kEnglish);
 }
 
 // Today's window, word for word: the Simplified Chinese catalogue holds the

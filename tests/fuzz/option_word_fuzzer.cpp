@@ -2,6 +2,8 @@
 // words, checked against the words a user reads in --help, compared here
 // one by one: a word is taken only when it is one of them exactly (case
 // included), and names the value whose word it is.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -15,13 +17,14 @@ using namespace linkpage;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-  static constexpr std::string_view kTargets[] = {"default", "self", "blank", "parent", "top"};
-  static constexpr TLinkTarget kTargetValues[] = {ltDefault, ltSelf, ltBlank, ltParent, ltTop};
+  static constexpr std::array<std::string_view, 5> kTargetWords = {"default", "self", "blank", "parent", "top"};
+  static constexpr std::array<TLinkTarget, 5> kTargetValues = {ltDefault, ltSelf, ltBlank, ltParent, ltTop};
+  static_assert(kTargetWords.size() == linkpage::kTargets.size(), "every target of the table, each once");
   std::optional<TLinkTarget> target;
-  for (std::size_t i = 0; i < 5; ++i) {
-    if (text == kTargets[i]) target = kTargetValues[i];
+  for (std::size_t i = 0; i < kTargetWords.size(); ++i) {
+    if (text == kTargetWords.at(i)) target = kTargetValues.at(i);
   }
-  Check(TargetOfWord(text) == target, "a target word is taken exactly when it is one of the five");
+  Check(TargetOfWord(text) == target, "a target word is taken exactly when it is one of the table's");
   if (target) Check(OptionWord(*target) == text, "a target's word is the word that names it");
 
   std::optional<TPageCharset> charset;

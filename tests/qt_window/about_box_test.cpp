@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "About.h"
+#include "about_box.h"
 #include "main_window.h"
 #include "window_system.h"
 #include "window_test_support.h"

@@ -15,13 +15,16 @@ done
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
   || { echo "skipped: needs Python's AT-SPI bindings (gir1.2-atspi-2.0, python3-gi)"; exit 77; }
 po=$(cd "$here/../../po" && pwd)
+# shellcheck source=tests/support/languages.sh
+. "$here/../support/languages.sh"
 
 work=$(mktemp -d /tmp/quorrin-atspi.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config
 timeout 330 xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash -c '
-  for language in zh_CN zh_TW en; do
-    locale=${language/#en/en_US}.UTF-8
+  for each in $5; do
+    language=${each%%=*}
+    locale=${each#*=}
     env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=$locale QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
       "$1" </dev/null >"$3/quorrin.log" 2>&1 &
     pid=$!
@@ -31,4 +34,4 @@ timeout 330 xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash -c '
     wait $pid 2>/dev/null || true
     [ $status -eq 0 ] || { cat "$3/quorrin.log"; exit $status; }
   done
-' atspi "$quorrin" "$here/atspi_tree.py" "$work" "$po" 2>"$work/bus.log" || { cat "$work/bus.log"; exit 1; }
+' atspi "$quorrin" "$here/atspi_tree.py" "$work" "$po" "$(window_languages "$here/../..")" 2>"$work/bus.log" || { cat "$work/bus.log"; exit 1; }

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "window_system.h"
-#include "About.h"
+#include "about_box.h"
 #include "font_dialog.h"
 #include "main_form_description.h"
 #include "main_window.h"

@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "About.h"
+#include "about_box.h"
 #include "application.h"
 #include "main_window.h"
 #include "modal_dialogs.h"

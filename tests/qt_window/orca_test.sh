@@ -13,7 +13,14 @@ for tool in orca xvfb-run dbus-run-session xdotool /usr/libexec/at-spi-bus-launc
 done
 /usr/bin/python3 -c 'import polib' 2>/dev/null \
   || { echo "skipped: needs polib (Debian's python3-polib)"; exit 77; }
-for locale in zh_CN zh_TW en_US; do
+# shellcheck source=tests/support/languages.sh
+. "$here/../support/languages.sh"
+languages=$(window_languages "$here/../..")
+ORCA_LANGS=${ORCA_LANGS:-$(for each in $languages; do printf '%s ' "${each%%=*}"; done)}
+export ORCA_LANGS
+for each in $languages; do
+  locale=${each#*=}
+  locale=${locale%.UTF-8}
   locale -a 2>/dev/null | grep -qix "$locale\.utf-\?8" \
     || { echo "skipped: needs the $locale.UTF-8 locale (scripts/setup.sh test makes it)"; exit 77; }
 done

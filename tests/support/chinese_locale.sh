@@ -17,14 +17,18 @@ use_chinese_locale() {
   export LC_ALL=zh_CN.UTF-8 2>/dev/null
 }
 
-# Makes the UTF-8 locales of the window's three languages (zh_CN, zh_TW,
-# en_US) in FOLDER where the system has none of them, for the programs
-# started from now on. False, with the locale in $locale_error, when one
-# cannot be made.
+# Makes the UTF-8 locales of the window's languages (zh_CN, zh_TW, en_US,
+# as po/ has them) in FOLDER where the system has none of them, for the
+# programs started from now on. False, with the locale in $locale_error, when
+# one cannot be made.
 make_window_locales() {
-  local locale
+  local locale each
   locale_error=
-  for locale in zh_CN zh_TW en_US; do
+  # shellcheck source=tests/support/languages.sh
+  . "$(dirname "${BASH_SOURCE[0]}")/languages.sh"
+  for each in $(window_languages "$(dirname "${BASH_SOURCE[0]}")/../.."); do
+    locale=${each#*=}
+    locale=${locale%.UTF-8}
     if ! locale -a 2>/dev/null | grep -qix "$locale\.utf-\?8"; then
       localedef -i "$locale" -f UTF-8 "$1/$locale.UTF-8" 2>/dev/null || { locale_error=$locale.UTF-8; return 1; }
       export LOCPATH=$1

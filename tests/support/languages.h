@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -10,9 +11,14 @@
 
 namespace testsupport {
 
-// The three languages, in the order of the catalogues.
-inline constexpr std::array<TLanguage, 3> kLanguages{TLanguage::kSimplifiedChinese, TLanguage::kTraditionalChinese,
-                                                     TLanguage::kEnglish};
+// Every language, in the order of the catalogues.
+inline constexpr std::array<TLanguage, kLanguageCount> kLanguages = [] {
+  std::array<TLanguage, kLanguageCount> all{};
+  for (int index = 0; index < kLanguageCount; ++index) {
+    all.at(static_cast<std::size_t>(index)) = static_cast<TLanguage>(index);
+  }
+  return all;
+}();
 
 // Makes `language` the one in use (words.h) and the C library's language
 // for its messages, as the program's start does; the one before comes back

@@ -1,6 +1,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "platform_files.h"
 
@@ -9,10 +10,7 @@ namespace testsupport {
 std::string UseMessagesLanguage(TLanguage language) {
   const char* before = std::setlocale(LC_MESSAGES, nullptr);
   std::string setting = before != nullptr ? before : "C";
-  const char* locale = language == TLanguage::kSimplifiedChinese    ? "zh_CN.UTF-8"
-                       : language == TLanguage::kTraditionalChinese ? "zh_TW.UTF-8"
-                                                                    : "en_US.UTF-8";
-  std::setlocale(LC_MESSAGES, locale);
+  std::setlocale(LC_MESSAGES, std::string(RowOf(language).posixLocale).c_str());
   // Messages come in the characters of LC_CTYPE's encoding: UTF-8, as a
   // program started in any of these locales has it.
   std::setlocale(LC_CTYPE, "C.UTF-8");

@@ -15,6 +15,8 @@
 set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: $0 QUORRIN_EXE ACCESSIBLE_VALUES_EXE PO_DIR" >&2; exit 2; }
 top=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/support/languages.sh
+. "$top/tests/support/languages.sh"
 quorrin=$(realpath -m "$1")
 reader=$(realpath -m "$2")
 po=$(realpath -m "$3")
@@ -90,8 +92,9 @@ PYTHON
 }
 
 start_font='MS Sans Serif{DescriptionSeparator}{FontPoints:8}{DescriptionSeparator}{StyleRegular}{DescriptionSeparator}{WindowTextColor}'
-for language in zh_CN zh_TW en; do
-  locale=${language/#en/en_US}.UTF-8
+for each in $(window_languages "$top"); do
+  language=${each%%=*}
+  locale=${each#*=}
   env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$locale" "$wine" "$quorrin" </dev/null >"$work/wine.log" 2>&1 &
   pid=$!
   read_values "$work/$language"

@@ -11,6 +11,8 @@
 set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: $0 QUORRIN_EXE WINDOW_TEXTS_EXE PO_DIR" >&2; exit 2; }
 top=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/support/languages.sh
+. "$top/tests/support/languages.sh"
 quorrin=$(realpath -m "$1")
 texts=$(realpath -m "$2")
 po=$(realpath -m "$3")
@@ -42,8 +44,9 @@ trap 'stop; rm -rf "$work"' EXIT
 make_window_locales "$work" || skip "cannot make the $locale_error locale"
 
 status=0
-for language in zh_CN zh_TW en; do
-  locale=${language/#en/en_US}.UTF-8
+for each in $(window_languages "$top"); do
+  language=${each%%=*}
+  locale=${each#*=}
   env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$locale" timeout 120 "$wine" "$quorrin" \
     </dev/null >"$work/quorrin.log" 2>&1 &
   pid=$!

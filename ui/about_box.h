@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "ui_About.h"
+#include "ui_about_box.h"
 
 class TAboutBox : public QWidget {
   Q_OBJECT
