@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include <windows.h>
 
@@ -23,8 +24,11 @@ std::string UseMessagesLanguage(TLanguage /*language*/) {
 void RestoreMessagesLanguage(const std::string& /*setting*/) {}
 
 void SetEnvironment(const std::string& name, const std::string& value) {
-  // The programs started get the system's environment block.
-  ::SetEnvironmentVariableA(name.c_str(), value.c_str());
+  // Both the C library's copy, which getenv reads in this process, and the
+  // system's environment block, which the programs started get; an empty
+  // value removes the variable from both.
+  ::_putenv_s(name.c_str(), value.c_str());
+  ::SetEnvironmentVariableA(name.c_str(), value.empty() ? nullptr : value.c_str());
 }
 
 const char* const kDevice = "NUL";
