@@ -39,3 +39,19 @@ foreach(line IN LISTS quorrin_language_lines)
 endforeach()
 list(JOIN QUORRIN_LANGUAGES "\n" quorrin_language_names)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/languages.txt CONTENT "${quorrin_language_names}\n")
+
+# quorrin_translated_file(TARGET desktop|xml TEMPLATE OUTPUT): OUTPUT is
+# TEMPLATE (a desktop file, or an AppStream file named *.metainfo.xml.in) with
+# one translated line for each of its English texts that a catalogue
+# translates, made by gettext's msgfmt (packaging/translate_file.py).
+# TARGET, built by default, makes it.
+function(quorrin_translated_file target kind template output)
+  find_program(QUORRIN_MSGFMT msgfmt REQUIRED)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${QUORRIN_PYTHON3} ${PROJECT_SOURCE_DIR}/packaging/translate_file.py ${QUORRIN_MSGFMT} ${kind}
+      ${template} ${output} ${QUORRIN_CATALOGUES}
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/translate_file.py ${template} ${QUORRIN_CATALOGUES}
+    COMMENT "Translating ${output}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${output})
+endfunction()

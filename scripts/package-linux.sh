@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 . scripts/reproducible.sh
 
 scripts/install-packages.sh cmake ninja-build g++ pkg-config libcli11-dev qt6-base-dev \
-  dpkg-dev file
+  dpkg-dev file python3-polib gettext
 
 # Debian's flags (fortified functions, stack protector, full RELRO, ...),
 # without their -O2 and -g: the release build optimises itself, and the

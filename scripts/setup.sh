@@ -8,8 +8,9 @@ packages=(
   cmake ninja-build g++ pkg-config
   libcli11-dev libgtest-dev libgmock-dev
   qt6-base-dev qt6-translations-l10n fonts-wqy-microhei xdg-utils
-  # The windows' words: the catalogues in po/ are read with polib.
-  python3-polib
+  # The windows' words: the catalogues in po/ are read with polib, and
+  # gettext's msgfmt gives the desktop entries their translated lines.
+  python3-polib gettext
 )
 if [ "${1:-}" = test ]; then
   packages+=(chromium xvfb xauth xdotool x11-utils clang-tidy)
@@ -19,8 +20,8 @@ if [ "${1:-}" = test ]; then
   # is the same in every language.
   packages+=(orca fonts-dejavu-core)
   # The windows are tried in each of their languages, with the C library's
-  # own words in each: the locales, and the catalogue (gettext) checker.
-  packages+=(locales gettext)
+  # own words in each: the locales.
+  packages+=(locales)
   # The window again as a Wayland client, in a headless compositor, and
   # through Xwayland as a Wayland desktop runs X11 programs.
   packages+=(weston qt6-wayland xwayland)
