@@ -100,13 +100,5 @@ std::string_view LanguageName(TLanguage language) {
 }
 
 std::string_view LanguageTag(TLanguage language) {
-  switch (language) {
-    case TLanguage::kSimplifiedChinese:
-      return "zh-CN";
-    case TLanguage::kTraditionalChinese:
-      return "zh-TW";
-    case TLanguage::kEnglish:
-      return "en";
-  }
-  return "en";
+  return RowOf(language).tag;
 }

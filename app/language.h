@@ -15,6 +15,8 @@
 struct TLanguageRow {
   // The catalogue's name: "zh_CN", "zh_TW", "en".
   std::string_view catalogue;
+  // Its language tag, as a page's lang attribute has it: "zh-CN", "ja", "en".
+  std::string_view tag;
   // The language tags that choose it, by spaces: "zh-Hant zh-TW zh-HK zh-MO".
   std::string_view tags;
   // Its POSIX locale: "zh_TW.UTF-8".

@@ -30,9 +30,10 @@ A catalogue's header says what its language needs. gettext's own
     X-Quorrin-Windows-Locale: zh-CN    its Windows locale name (the system's
         messages come in that language); by default the Language's tag
 
-Its name in C++ (TLanguage::kSimplifiedChinese) comes from gettext's
-"Language-Team" (the words before any "(" or "<"), or else from the tag
-(TLanguage::kJa).
+Its language tag, as a page's lang attribute has it, is the Language's with a
+hyphen (zh_CN is zh-CN, ja is ja). Its name in C++ (TLanguage::kSimplifiedChinese)
+comes from gettext's "Language-Team" (the words before any "(" or "<"), or else
+from the tag (TLanguage::kJa).
 
 Writes word_keys.h (enum class TWord), word_table.cpp, language_list.h (enum
 class TLanguage) and language_table.cpp (a row per language).
@@ -119,6 +120,7 @@ def language_row(path, header):
     return {
         "enumerator": enumerator(header.get("Language-Team"), tag),
         "catalogue": tag,
+        "tag": bcp47,
         "tags": " ".join(tags),
         "locale": header.get("X-Quorrin-Locale", "").strip() or posix_locale(tag),
         "windows": header.get("X-Quorrin-Windows-Locale", "").strip() or bcp47,
@@ -126,7 +128,7 @@ def language_row(path, header):
     }
 
 
-ENGLISH = {"enumerator": "kEnglish", "catalogue": "en", "tags": "en", "locale": "en_US.UTF-8",
+ENGLISH = {"enumerator": "kEnglish", "catalogue": "en", "tag": "en", "tags": "en", "locale": "en_US.UTF-8",
            "windows": "en-US", "sizes": False}
 
 
@@ -245,7 +247,8 @@ def main():
         table.write('#include "language.h"\n\n')
         table.write("const std::array<TLanguageRow, kLanguageCount> kLanguageRows = {{\n")
         for row in rows:
-            table.write(f"    {{{c_string(row['catalogue'])}, {c_string(row['tags'])}, {c_string(row['locale'])}, "
+            table.write(f"    {{{c_string(row['catalogue'])}, {c_string(row['tag'])}, {c_string(row['tags'])}, "
+                        f"{c_string(row['locale'])}, "
                         f"{c_string(row['windows'])}, {'true' if row['sizes'] else 'false'}}},\n")
         table.write("}};\n")
 

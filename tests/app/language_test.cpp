@@ -66,8 +66,14 @@ TEST(Language, EachLanguageIsChosenByTheTagsOfItsRow) {
       EXPECT_EQ(LanguageOfTags(one), language) << row.catalogue << ": " << tag;
     }
     EXPECT_FALSE(row.windowsLocale.empty()) << row.catalogue;
+    // The page's lang attribute: the tag chooses the language it names.
+    const std::vector<std::string> pageTag{std::string(LanguageTag(language))};
+    EXPECT_EQ(LanguageOfTags(pageTag), language) << row.catalogue << ": " << LanguageTag(language);
   }
   EXPECT_EQ(testsupport::kLanguages.back(), TLanguage::kEnglish);
+  EXPECT_EQ(LanguageTag(TLanguage::kSimplifiedChinese), "zh-CN");
+  EXPECT_EQ(LanguageTag(TLanguage::kTraditionalChinese), "zh-TW");
+  EXPECT_EQ(LanguageTag(TLanguage::kEnglish), "en");
 }
 
 // Today's window, word for word: the Simplified Chinese catalogue holds the
