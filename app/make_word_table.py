@@ -29,6 +29,9 @@ A catalogue's header says what its language needs. gettext's own
         it that the C library lists, else C.UTF-8
     X-Quorrin-Windows-Locale: zh-CN    its Windows locale name (the system's
         messages come in that language); by default the Language's tag
+    X-Quorrin-Setup-Language: SimpChinese  NSIS's name of it, for the Windows
+        setup program (packaging/windows/make_setup_languages.py); by default
+        the Language-Team without spaces
 
 Its language tag, as a page's lang attribute has it, is the Language's with a
 hyphen (zh_CN is zh-CN, ja is ja). Its name in C++ (TLanguage::kSimplifiedChinese)

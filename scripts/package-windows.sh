@@ -35,8 +35,18 @@ rm -rf build-windows/package "build-windows/$name.zip" "build-windows/$name-setu
 mkdir -p "$staging" "$programs"
 cp $bin/Quorrin.exe $bin/linkpage.exe "$staging/"
 cp $bin/Quorrin.exe $bin/linkpage.exe "$programs/"
+# The languages, from the catalogues in po/ in the order of the windows'
+# language list: the read-me lists them, the setup speaks them.
+catalogues=()
+while read -r language _ catalogue; do
+  [ "$language" = en ] || catalogues+=("$catalogue")
+done < <(/usr/bin/python3 app/make_word_table.py --languages po)
+/usr/bin/python3 packaging/windows/make_setup_languages.py --read-me packaging/windows/README.txt \
+  build-windows/package/README.txt "${catalogues[@]}"
+/usr/bin/python3 packaging/windows/make_setup_languages.py packaging/windows/quorrin.nsi \
+  build-windows/package/setup_languages.nsh po/quorrin.pot "${catalogues[@]}"
 # Windows' own line ends, and a byte-order mark so that Notepad reads UTF-8.
-{ printf '\357\273\277'; sed 's/$/\r/' packaging/windows/README.txt; } > "$staging/README.txt"
+{ printf '\357\273\277'; sed 's/$/\r/' build-windows/package/README.txt; } > "$staging/README.txt"
 fix_file_times build-windows/package
 
 # The zip lists its files in one order, with the fixed times (in UTC: a zip
@@ -46,7 +56,7 @@ echo "Windows download: build-windows/$name.zip"
 
 # The setup program gives the installed files the times they are packed with.
 makensis -V2 -WX -INPUTCHARSET UTF8 -DSOURCE_DIR="$top/$programs" -DVERSION="$version" \
-  -DCOPYRIGHT="$(cat build-windows/copyright.txt)" \
+  -DCOPYRIGHT="$(cat build-windows/copyright.txt)" -DSETUP_LANGUAGES="$top/build-windows/package/setup_languages.nsh" \
   -DOUTFILE="$top/build-windows/$name-setup.exe" packaging/windows/quorrin.nsi
 echo "Windows setup program: build-windows/$name-setup.exe"
 

@@ -4,7 +4,8 @@
 ; "Send to" menu, a verb "用 Quorrin 做成网页" on the context menu of .txt files,
 ; and an uninstaller that Windows lists. The verb, and the Send to shortcut's
 ; description, speak the setup's language ("用 Quorrin 做成網頁", "Make a link
-; page with Quorrin").
+; page with Quorrin"). The setup's languages and texts come from po/'s
+; catalogues, through SETUP_LANGUAGES (packaging/windows/make_setup_languages.py).
 ;
 ;   for the current user  $LOCALAPPDATA\Programs\Quorrin, entries under HKCU
 ;   for all users         $PROGRAMFILES64\Quorrin, entries under HKLM (needs
@@ -49,9 +50,10 @@
 ;   VERSION     four numbers, as in CMakeLists.txt
 ;   COPYRIGHT   the copyright line of the programs' details
 ;   OUTFILE     the setup program to write
+;   SETUP_LANGUAGES  the languages and texts made from po/
 
-!ifndef SOURCE_DIR | VERSION | COPYRIGHT | OUTFILE
-  !error "Define SOURCE_DIR, VERSION, COPYRIGHT and OUTFILE (makensis -DNAME=VALUE)"
+!ifndef SOURCE_DIR | VERSION | COPYRIGHT | OUTFILE | SETUP_LANGUAGES
+  !error "Define SOURCE_DIR, VERSION, COPYRIGHT, OUTFILE and SETUP_LANGUAGES (makensis -DNAME=VALUE)"
 !endif
 
 Unicode true
@@ -66,12 +68,6 @@ RequestExecutionLevel user
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorrin"
 !define VERB_PARENT "Software\Classes\SystemFileAssociations\.txt\shell"
 !define VERB_KEY "${VERB_PARENT}\Quorrin"
-; The verb's caption in each language of the setup; an uninstaller that
-; gives the Send to shortcut back to the other install writes it in that
-; install's language.
-!define VERB_CAPTION_ENGLISH "Make a link page with Quorrin"
-!define VERB_CAPTION_SIMPCHINESE "用 Quorrin 做成网页"
-!define VERB_CAPTION_TRADCHINESE "用 Quorrin 做成網頁"
 !define HKEY_CURRENT_USER 0x80000001
 !define HKEY_LOCAL_MACHINE 0x80000002
 !define ERROR_ELEVATION_REQUIRED 740
@@ -130,83 +126,21 @@ Page custom InstallModePage InstallModePageLeave
 !define MUI_FINISHPAGE_TEXT "$UnFinishText"
 !insertmacro MUI_UNPAGE_FINISH
 
-; The first is the one used when the system speaks neither.
-!insertmacro MUI_LANGUAGE "English"
-!insertmacro MUI_LANGUAGE "SimpChinese"
-!insertmacro MUI_LANGUAGE "TradChinese"
-
-LangString VerbCaption ${LANG_ENGLISH} "${VERB_CAPTION_ENGLISH}"
-LangString VerbCaption ${LANG_SIMPCHINESE} "${VERB_CAPTION_SIMPCHINESE}"
-LangString VerbCaption ${LANG_TRADCHINESE} "${VERB_CAPTION_TRADCHINESE}"
-LangString ModeTitle ${LANG_ENGLISH} "Choose Users"
-LangString ModeTitle ${LANG_SIMPCHINESE} "选择用户"
-LangString ModeTitle ${LANG_TRADCHINESE} "選擇使用者"
-LangString ModeSubtitle ${LANG_ENGLISH} "Choose for whom to install $(^NameDA)."
-LangString ModeSubtitle ${LANG_SIMPCHINESE} "选择为谁安装 $(^NameDA)。"
-LangString ModeSubtitle ${LANG_TRADCHINESE} "選擇要為誰安裝 $(^NameDA)。"
-LangString ModeQuestion ${LANG_ENGLISH} "Install $(^NameDA) for:"
-LangString ModeQuestion ${LANG_SIMPCHINESE} "为谁安装 $(^NameDA)："
-LangString ModeQuestion ${LANG_TRADCHINESE} "為誰安裝 $(^NameDA)："
-LangString ModeCurrentUser ${LANG_ENGLISH} "&Only me (no administrator rights needed)"
-LangString ModeCurrentUser ${LANG_SIMPCHINESE} "只为我安装(&O)（不需要管理员权限）"
-LangString ModeCurrentUser ${LANG_TRADCHINESE} "只為我安裝(&O)（不需要系統管理員權限）"
-LangString ModeCurrentUserNote ${LANG_ENGLISH} "Into your own programs folder; only you see it in the Start menu."
-LangString ModeCurrentUserNote ${LANG_SIMPCHINESE} "装在你自己的程序文件夹中，只有你能在“开始”菜单中看到它。"
-LangString ModeCurrentUserNote ${LANG_TRADCHINESE} "安裝在你自己的程式資料夾中，只有你能在「開始」功能表中看到它。"
-LangString ModeAllUsers ${LANG_ENGLISH} "&Anyone who uses this computer (needs administrator rights)"
-LangString ModeAllUsers ${LANG_SIMPCHINESE} "为使用这台电脑的所有用户安装(&A)（需要管理员权限）"
-LangString ModeAllUsers ${LANG_TRADCHINESE} "為使用這部電腦的所有使用者安裝(&A)（需要系統管理員權限）"
-LangString ModeAllUsersNote ${LANG_ENGLISH} "Into Program Files; everyone finds it in the Start menu."
-LangString ModeAllUsersNote ${LANG_SIMPCHINESE} "装在 Program Files 中，每个用户都能在“开始”菜单中找到它。"
-LangString ModeAllUsersNote ${LANG_TRADCHINESE} "安裝在 Program Files 中，每位使用者都能在「開始」功能表中找到它。"
-LangString ElevationRefused ${LANG_ENGLISH} "Installing for all users needs administrator rights, and Windows did not start the setup with them.$\r$\n$\r$\nInstall for yourself only, or try again."
-LangString ElevationRefused ${LANG_SIMPCHINESE} "为所有用户安装需要管理员权限，而 Windows 未能以管理员权限启动安装程序。$\r$\n$\r$\n请选择只为自己安装，或者再试一次。"
-LangString ElevationRefused ${LANG_TRADCHINESE} "為所有使用者安裝需要系統管理員權限，而 Windows 未能以系統管理員權限啟動安裝程式。$\r$\n$\r$\n請選擇只為自己安裝，或再試一次。"
-LangString UnElevationRefused ${LANG_ENGLISH} "$(^NameDA) was installed for all users: removing it needs administrator rights, and Windows did not start the uninstaller with them."
-LangString UnElevationRefused ${LANG_SIMPCHINESE} "$(^NameDA) 是为所有用户安装的，卸载它需要管理员权限，而 Windows 未能以管理员权限启动卸载程序。"
-LangString UnElevationRefused ${LANG_TRADCHINESE} "$(^NameDA) 是為所有使用者安裝的，解除安裝需要系統管理員權限，而 Windows 未能以系統管理員權限啟動解除安裝程式。"
-LangString QuorrinRunning ${LANG_ENGLISH} "$(^NameDA) is running from $CheckedFolder. Please close it, then press Retry.$\r$\n$\r$\nCancel stops here and changes nothing."
-LangString QuorrinRunning ${LANG_SIMPCHINESE} "$(^NameDA) 正在从 $CheckedFolder 运行。请先关闭它，然后按“重试”。$\r$\n$\r$\n按“取消”则就此停止，不做任何改动。"
-LangString QuorrinRunning ${LANG_TRADCHINESE} "$(^NameDA) 正從 $CheckedFolder 執行。請先關閉它，然後按「重試」。$\r$\n$\r$\n按「取消」則就此停止，不做任何變更。"
-LangString QuorrinRunningSilent ${LANG_ENGLISH} "$(^NameDA) is running from $CheckedFolder: nothing was replaced."
-LangString QuorrinRunningSilent ${LANG_SIMPCHINESE} "$(^NameDA) 正在从 $CheckedFolder 运行，没有替换任何文件。"
-LangString QuorrinRunningSilent ${LANG_TRADCHINESE} "$(^NameDA) 正從 $CheckedFolder 執行，沒有取代任何檔案。"
-LangString OldCopyLeft ${LANG_ENGLISH} "The copy of $(^NameDA) in $InstalledDir could not be removed: nothing was installed in $INSTDIR."
-LangString OldCopyLeft ${LANG_SIMPCHINESE} "无法卸载 $InstalledDir 中的 $(^NameDA)，没有在 $INSTDIR 中安装任何文件。"
-LangString OldCopyLeft ${LANG_TRADCHINESE} "無法解除安裝 $InstalledDir 中的 $(^NameDA)，沒有在 $INSTDIR 中安裝任何檔案。"
-LangString LeftForRestartTitle ${LANG_ENGLISH} "Restart Needed"
-LangString LeftForRestartTitle ${LANG_SIMPCHINESE} "需要重新启动"
-LangString LeftForRestartTitle ${LANG_TRADCHINESE} "需要重新啟動"
-LangString LeftForRestart ${LANG_ENGLISH} "Some of $(^NameDA)'s files are in use and could not be removed now. Windows removes them, and the folder $INSTDIR, when it restarts; until then $(^NameDA) stays in the list of installed programs."
-LangString LeftForRestart ${LANG_SIMPCHINESE} "$(^NameDA) 的部分文件正在使用，现在无法删除。Windows 重新启动时会删除它们和文件夹 $INSTDIR；在此之前，$(^NameDA) 仍列在已安装的程序中。"
-LangString LeftForRestart ${LANG_TRADCHINESE} "$(^NameDA) 的部分檔案正在使用中，現在無法刪除。Windows 重新啟動時會刪除它們和資料夾 $INSTDIR；在此之前，$(^NameDA) 仍會列在已安裝的程式中。"
-LangString LeftInPlaceTitle ${LANG_ENGLISH} "Not Completely Removed"
-LangString LeftInPlaceTitle ${LANG_SIMPCHINESE} "未能完全卸载"
-LangString LeftInPlaceTitle ${LANG_TRADCHINESE} "未能完全解除安裝"
-LangString LeftInPlace ${LANG_ENGLISH} "Some of $(^NameDA)'s files in $INSTDIR are in use and could not be removed. Close $(^NameDA), then uninstall it again."
-LangString LeftInPlace ${LANG_SIMPCHINESE} "$INSTDIR 中 $(^NameDA) 的部分文件正在使用，无法删除。请关闭 $(^NameDA)，然后再卸载一次。"
-LangString LeftInPlace ${LANG_TRADCHINESE} "$INSTDIR 中 $(^NameDA) 的部分檔案正在使用中，無法刪除。請關閉 $(^NameDA)，然後再解除安裝一次。"
+; The setup's version keys in one of its languages.
+!macro VersionKeys language description
+  VIAddVersionKey /LANG=${language} "ProductName" "Quorrin"
+  VIAddVersionKey /LANG=${language} "CompanyName" "Brelvo"
+  VIAddVersionKey /LANG=${language} "FileDescription" "${description}"
+  VIAddVersionKey /LANG=${language} "FileVersion" "${VERSION}"
+  VIAddVersionKey /LANG=${language} "ProductVersion" "${VERSION}"
+  VIAddVersionKey /LANG=${language} "LegalCopyright" "${COPYRIGHT}"
+!macroend
 
 VIProductVersion "${VERSION}"
 VIFileVersion "${VERSION}"
-VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "Quorrin"
-VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "Brelvo"
-VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "Quorrin Setup"
-VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
-VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductName" "Quorrin"
-VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "CompanyName" "Brelvo"
-VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileDescription" "Quorrin 安装程序"
-VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "${COPYRIGHT}"
-VIAddVersionKey /LANG=${LANG_TRADCHINESE} "ProductName" "Quorrin"
-VIAddVersionKey /LANG=${LANG_TRADCHINESE} "CompanyName" "Brelvo"
-VIAddVersionKey /LANG=${LANG_TRADCHINESE} "FileDescription" "Quorrin 安裝程式"
-VIAddVersionKey /LANG=${LANG_TRADCHINESE} "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_TRADCHINESE} "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_TRADCHINESE} "LegalCopyright" "${COPYRIGHT}"
+; The languages (English first), their texts, their version keys and the
+; VerbCaptionIn macro.
+!include "${SETUP_LANGUAGES}"
 
 ; Whether Quorrin runs, and asking for it to be closed: inserted twice, as
 ; the installer and the uninstaller cannot call each other's functions.
@@ -294,7 +228,7 @@ VIAddVersionKey /LANG=${LANG_TRADCHINESE} "LegalCopyright" "${COPYRIGHT}"
       ${OrIf} ${Silent}
         Return
       ${EndIf}
-      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(QuorrinRunning)" /SD IDCANCEL IDRETRY retry
+      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(SetupQuorrinRunning)" /SD IDCANCEL IDRETRY retry
   FunctionEnd
 
   ; $0 = "Admin" when this process has administrator rights (elevated).
@@ -445,22 +379,22 @@ Function InstallModePage
   ${If} $ModeGiven = 1
     Abort
   ${EndIf}
-  !insertmacro MUI_HEADER_TEXT "$(ModeTitle)" "$(ModeSubtitle)"
+  !insertmacro MUI_HEADER_TEXT "$(SetupModeTitle)" "$(SetupModeSubtitle)"
   nsDialogs::Create 1018
   Pop $0
   ${If} $0 == error
     Abort
   ${EndIf}
-  ${NSD_CreateLabel} 0 0 100% 12u "$(ModeQuestion)"
+  ${NSD_CreateLabel} 0 0 100% 12u "$(SetupModeQuestion)"
   Pop $0
-  ${NSD_CreateRadioButton} 8u 20u -8u 12u "$(ModeCurrentUser)"
+  ${NSD_CreateRadioButton} 8u 20u -8u 12u "$(SetupModeCurrentUser)"
   Pop $RadioCurrentUser
   ${NSD_AddStyle} $RadioCurrentUser ${WS_GROUP}
-  ${NSD_CreateLabel} 20u 33u -20u 20u "$(ModeCurrentUserNote)$\r$\n$UserDir"
+  ${NSD_CreateLabel} 20u 33u -20u 20u "$(SetupModeCurrentUserNote)$\r$\n$UserDir"
   Pop $0
-  ${NSD_CreateRadioButton} 8u 62u -8u 12u "$(ModeAllUsers)"
+  ${NSD_CreateRadioButton} 8u 62u -8u 12u "$(SetupModeAllUsers)"
   Pop $RadioAllUsers
-  ${NSD_CreateLabel} 20u 75u -20u 20u "$(ModeAllUsersNote)$\r$\n$MachineDir"
+  ${NSD_CreateLabel} 20u 75u -20u 20u "$(SetupModeAllUsersNote)$\r$\n$MachineDir"
   Pop $0
   Call AccountType
   ${If} $0 != "Admin"
@@ -500,7 +434,7 @@ Function InstallModePageLeave
   ClearErrors
   ExecShell "runas" "$EXEPATH" $1
   ${If} ${Errors}
-    MessageBox MB_OK|MB_ICONEXCLAMATION "$(ElevationRefused)"
+    MessageBox MB_OK|MB_ICONEXCLAMATION "$(SetupElevationRefused)"
     Abort
   ${EndIf}
   Quit
@@ -517,7 +451,7 @@ Section
   ; An update replaces the programs: not while they run.
   Call AskToCloseReplacedCopies
   ${If} $0 = 1
-    DetailPrint "$(QuorrinRunningSilent)"
+    DetailPrint "$(SetupQuorrinRunningSilent)"
     SetErrorLevel 2
     Abort
   ${EndIf}
@@ -528,8 +462,8 @@ Section
   ${AndIf} $InstalledDir != $INSTDIR
     Call RemoveInstalledCopy
     ${If} $0 = 1
-      DetailPrint "$(OldCopyLeft)"
-      MessageBox MB_OK|MB_ICONSTOP "$(OldCopyLeft)" /SD IDOK
+      DetailPrint "$(SetupOldCopyLeft)"
+      MessageBox MB_OK|MB_ICONSTOP "$(SetupOldCopyLeft)" /SD IDOK
       SetErrorLevel 2
       Abort
     ${EndIf}
@@ -607,7 +541,7 @@ Function un.onInit
       ClearErrors
       ExecShell "runas" "$INSTDIR\uninstall.exe"
       ${If} ${Errors}
-        MessageBox MB_OK|MB_ICONSTOP "$(UnElevationRefused)"
+        MessageBox MB_OK|MB_ICONSTOP "$(SetupUnElevationRefused)"
         SetErrorLevel ${ERROR_ELEVATION_REQUIRED}
       ${EndIf}
       Quit
@@ -687,13 +621,8 @@ Function un.HandOverSendTo
     ${If} $1 != ""
     ${AndIf} $1 != $INSTDIR
     ${AndIf} ${FileExists} "$1\Quorrin.exe"
-      ${If} $2 == ${LANG_SIMPCHINESE}
-        StrCpy $2 "${VERB_CAPTION_SIMPCHINESE}"
-      ${ElseIf} $2 == ${LANG_TRADCHINESE}
-        StrCpy $2 "${VERB_CAPTION_TRADCHINESE}"
-      ${Else}
-        StrCpy $2 "${VERB_CAPTION_ENGLISH}"
-      ${EndIf}
+      ; The verb's caption in the language of that install.
+      !insertmacro VerbCaptionIn $2 $2
       CreateShortCut "$SENDTO\Quorrin.lnk" "$1\Quorrin.exe" "" "$1\Quorrin.exe" 0 SW_SHOWNORMAL "" "$2"
     ${EndIf}
   ${EndIf}
@@ -773,15 +702,15 @@ Section "Uninstall"
   ${EndIf}
   ${If} $R9 = 0
     SetRebootFlag true
-    StrCpy $UnFinishText "$(LeftForRestart)"
-    DetailPrint "$(LeftForRestart)"
-    MessageBox MB_OK|MB_ICONEXCLAMATION "$(LeftForRestart)" /SD IDOK
+    StrCpy $UnFinishText "$(SetupLeftForRestart)"
+    DetailPrint "$(SetupLeftForRestart)"
+    MessageBox MB_OK|MB_ICONEXCLAMATION "$(SetupLeftForRestart)" /SD IDOK
     SetErrorLevel ${ERROR_SUCCESS_REBOOT_REQUIRED}
   ${Else}
     SetRebootFlag false
-    StrCpy $UnFinishText "$(LeftInPlace)"
-    DetailPrint "$(LeftInPlace)"
-    MessageBox MB_OK|MB_ICONSTOP "$(LeftInPlace)" /SD IDOK
+    StrCpy $UnFinishText "$(SetupLeftInPlace)"
+    DetailPrint "$(SetupLeftInPlace)"
+    MessageBox MB_OK|MB_ICONSTOP "$(SetupLeftInPlace)" /SD IDOK
     SetErrorLevel 2
   ${EndIf}
 SectionEnd

@@ -4,7 +4,8 @@
 # translated) builds, and its window, started on a Japanese desktop, speaks
 # that catalogue's word (the line it writes when it finds no desktop); the
 # file managers' menu entry and the software centre's summary gain their
-# Japanese lines.
+# Japanese lines, the zip's read-me lists the language and, where NSIS is
+# installed, the setup program speaks it.
 #   new_language_test.sh SOURCE_DIR PYTHON3
 set -euo pipefail
 top=$1
@@ -22,6 +23,7 @@ import polib
 po = sys.argv[1]
 catalogue = polib.pofile(f"{po}/quorrin.pot")
 catalogue.metadata["Language"] = "ja"
+catalogue.metadata["Language-Team"] = "Japanese"
 for entry in catalogue:
     if entry.msgctxt == "NoDesktop":
         entry.msgstr = "%1: デスクトップがありません（%1 --help を参照）。"
@@ -29,6 +31,8 @@ for entry in catalogue:
         entry.msgstr = "Quorrin でリンクのページを作る"
     if entry.msgctxt == "DesktopComment":
         entry.msgstr = "アドレスの一覧をリンクの HTML ページにする"
+    if entry.msgctxt == "LanguageName":
+        entry.msgstr = "日本語"
 catalogue.save(f"{po}/ja.po")
 PY
 
@@ -50,4 +54,24 @@ grep -qx 'Name\[ja\]=Quorrin でリンクのページを作る' "$work/build/ui/
 grep -q '<summary xml:lang="ja">アドレスの一覧をリンクの HTML ページにする</summary>' \
   "$work/build/packaging/linux/com.example.Quorrin.metainfo.xml" \
   || fail "the software centre's summary has no Japanese line: $(cat "$work/build/packaging/linux/com.example.Quorrin.metainfo.xml")"
-echo "ok: a window, a menu entry and a summary in Japanese from po/ja.po alone"
+
+# The Windows downloads' languages, as scripts/package-windows.sh makes them.
+catalogues=()
+while read -r language _ catalogue; do
+  [ "$language" = en ] || catalogues+=("$catalogue")
+done < <("$python" "$work/src/app/make_word_table.py" --languages "$work/src/po")
+"$python" "$work/src/packaging/windows/make_setup_languages.py" --read-me "$work/src/packaging/windows/README.txt" \
+  "$work/README.txt" "${catalogues[@]}" || fail "the zip's read-me cannot be made"
+grep -qx '  \* 日本語: ja' "$work/README.txt" || fail "the zip's read-me does not list Japanese: $(grep -F '  * ' "$work/README.txt")"
+if [ -f "${NSISDIR:-/usr/share/nsis}/Contrib/Language files/Japanese.nlf" ]; then
+  "$python" "$work/src/packaging/windows/make_setup_languages.py" "$work/src/packaging/windows/quorrin.nsi" \
+    "$work/setup_languages.nsh" "$work/src/po/quorrin.pot" "${catalogues[@]}" 2>/dev/null \
+    || fail "the setup's languages cannot be made"
+  grep -qx '!insertmacro MUI_LANGUAGE "Japanese"' "$work/setup_languages.nsh" \
+    || fail "the setup does not speak Japanese: $(cat "$work/setup_languages.nsh")"
+  grep -qx 'LangString VerbCaption ${LANG_JAPANESE} "Quorrin でリンクのページを作る"' "$work/setup_languages.nsh" \
+    || fail "the setup's verb has no Japanese caption: $(grep VerbCaption "$work/setup_languages.nsh")"
+else
+  echo "NSIS is not installed: the setup's languages were not made"
+fi
+echo "ok: a window, a menu entry, a summary, a read-me line and a setup language in Japanese from po/ja.po alone"
