@@ -69,6 +69,7 @@ if [ -f "${NSISDIR:-/usr/share/nsis}/Contrib/Language files/Japanese.nlf" ]; the
     || fail "the setup's languages cannot be made"
   grep -qx '!insertmacro MUI_LANGUAGE "Japanese"' "$work/setup_languages.nsh" \
     || fail "the setup does not speak Japanese: $(cat "$work/setup_languages.nsh")"
+  # shellcheck disable=SC2016 # the setup script's own ${LANG_JAPANESE}, not the shell's
   grep -qx 'LangString VerbCaption ${LANG_JAPANESE} "Quorrin でリンクのページを作る"' "$work/setup_languages.nsh" \
     || fail "the setup's verb has no Japanese caption: $(grep VerbCaption "$work/setup_languages.nsh")"
 else
