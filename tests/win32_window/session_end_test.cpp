@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "control_ids.h"
+#include "test_files.h"
 #include "main_form_description.h"
 #include "wide_text_win.h"
 
@@ -61,11 +62,8 @@ int wmain(int argc, wchar_t** argv) {
   fs::create_directories(folder);
   const fs::path list = folder / "list.txt";
   const fs::path page = folder / "list.txt.html";
-  {
-    // A list whose page takes a while to write: some 60 MB of addresses.
-    std::ofstream out(list, std::ios::binary);
-    for (int i = 0; i < 1500000; ++i) out << "http://www.example.com/a/page/of/links/number/" << i << "\n";
-  }
+  // A list whose page takes a while to write: some 60 MB of addresses.
+  testsupport::WriteLongList(list, 40 * testsupport::kLongListBytes);
   const std::string older = "<html>the older page</html>\r\n";
   std::ofstream(page, std::ios::binary) << older;
 
