@@ -126,8 +126,9 @@ rm -f "$work/opened"
 keys shift+Tab Return       # back to 开工, pressed with Enter
 expect_opened "开工 pressed with Enter" "$page"
 expected_page "$folder/list.txt" "$work/keyboard.html" --target blank --title "我的连接" --bold --size 12
-LC_ALL=C grep -qF "$(page_font_tag b 3 "MS Sans Serif" "#080000")" "$page" \
-  || fail "the page has not the bold 12-point font: $(LC_ALL=C grep -a -m 1 '<font size' "$page")"
+bold_12=$(page_font_tag b 3 "MS Sans Serif" "#080000")
+LC_ALL=C grep -qF "$bold_12" "$page" \
+  || fail "the page has not the bold 12-point font $bold_12: $(LC_ALL=C grep -a -m 1 'face=' "$page")"
 cmp "$work/keyboard.html" "$page" \
   || fail "the page differs from what $(basename "$linkpage") writes with --target blank --title 我的连接 --bold --size 12"
 echo "The whole job done with the keyboard alone: the page written and opened ($((SECONDS - start)) s)."
