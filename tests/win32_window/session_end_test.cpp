@@ -47,6 +47,29 @@ bool WaitFor(int seconds, TDone done) {
   return true;
 }
 
+// The window captioned `caption` of the process `id`: other programs'
+// windows (the window tests', run beside this one) may have the caption too.
+HWND WindowOf(DWORD id, const std::wstring& caption) {
+  struct TSearch {
+    DWORD id;
+    const std::wstring* caption;
+    HWND found = nullptr;
+  } search{id, &caption};
+  ::EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& wanted = *reinterpret_cast<TSearch*>(data);  // NOLINT(performance-no-int-to-ptr): the search comes as lParam
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(window, &owner);
+        wchar_t text[256] = {};
+        ::GetWindowTextW(window, text, 256);
+        if (owner != wanted.id || *wanted.caption != text) return TRUE;
+        wanted.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -78,7 +101,7 @@ int wmain(int argc, wchar_t** argv) {
   ::CloseHandle(process.hThread);
   const std::wstring caption = linkpage::WideFromUtf8(testsupport::kMainCaption);
   HWND window = nullptr;
-  WaitFor(30, [&] { return (window = ::FindWindowW(nullptr, caption.c_str())) != nullptr; });
+  WaitFor(30, [&] { return (window = WindowOf(process.dwProcessId, caption)) != nullptr; });
   int status = 0;
   if (window == nullptr) {
     status = Fail("no window captioned as the main window within 30 s");
