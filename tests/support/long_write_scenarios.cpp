@@ -101,6 +101,9 @@ void RunDoubleClick(const TWindowMaker& makeWindow) {
   EXPECT_FALSE(window->Writing());
   EXPECT_EQ(window->Events(), Events{"open " + Utf8(page)}) << "opened once";
   EXPECT_EQ(FirstDifference(EnginePage(list, WindowDefaults()), ReadBytes(page)), "");
+  if (LanguageInUse() == TLanguage::kSimplifiedChinese) {
+    EXPECT_EQ(FirstDifference(ReadBytes(DataPath("default-ab.html")), ReadBytes(page)), "") << "the golden page";
+  }
 
   window->PressGenerate();
   EXPECT_EQ(window->Events(), (Events{"open " + Utf8(page), "open " + Utf8(page)}))
