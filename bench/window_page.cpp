@@ -5,17 +5,16 @@
 // toolkit; the page is not opened.
 //
 //   bench-window-page SOURCE OUTPUT
-#include <condition_variable>
+#include <chrono>
 #include <cstdio>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "main_window_commands.h"
 #include "page_generation.h"
+#include "task_queue.h"
 #include "words.h"
 
 namespace {
@@ -47,23 +46,10 @@ class TBenchWindow final : public TMainWindowControls {
   void HideProgress() override {}
   std::error_code ShellOpen(const std::string&) override { return {}; }
   int DoubleClickMilliseconds() const override { return 0; }
-  void RunOnWindowThread(std::function<void()> task) override {
-    const std::lock_guard lock(mutex_);
-    posted_.push_back(std::move(task));
-    arrived_.notify_one();
-  }
+  void RunOnWindowThread(std::function<void()> task) override { posted_.Post(std::move(task)); }
 
-  // The window's event loop, until `done` holds.
-  void RunEventsUntil(const std::function<bool()>& done) {
-    while (!done()) {
-      std::unique_lock lock(mutex_);
-      arrived_.wait(lock, [this] { return !posted_.empty(); });
-      std::function<void()> task = std::move(posted_.front());
-      posted_.pop_front();
-      lock.unlock();
-      task();
-    }
-  }
+  // The window's event loop, until `done` holds: false when an hour passed.
+  bool RunEventsUntil(const std::function<bool()>& done) { return posted_.RunUntil(done, std::chrono::hours(1)); }
 
   bool Failed() const { return failed_; }
 
@@ -72,9 +58,7 @@ class TBenchWindow final : public TMainWindowControls {
   std::string output_;
   TWindowFont font_;
   bool failed_ = false;
-  std::mutex mutex_;
-  std::condition_variable arrived_;
-  std::deque<std::function<void()>> posted_;
+  testsupport::TTaskQueue posted_;
 };
 
 }  // namespace
@@ -90,6 +74,9 @@ int main(int argc, char** argv) {
   TBenchWindow window(argv[1], argv[2]);
   TPageGeneration generation(window);
   generation.Press();
-  window.RunEventsUntil([&] { return !generation.Running(); });
+  if (!window.RunEventsUntil([&] { return !generation.Running(); })) {
+    std::fprintf(stderr, "bench-window-page: the write never ended\n");
+    return 1;
+  }
   return window.Failed() ? 1 : 0;
 }

@@ -2,23 +2,24 @@
 // they ask of it.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <algorithm>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "choosing_scenarios.h"
+#include "engine_page.h"
 #include "generate_scenarios.h"
+#include "held_writer.h"
+#include "long_write_scenarios.h"
 #include "main_window_commands.h"
 #include "page_generation.h"
 #include "startup_scenarios.h"
 #include "shell_open.h"
+#include "task_queue.h"
 #include "test_files.h"
 #include "unfinished_pages.h"
 #include "words.h"
@@ -72,52 +73,17 @@ class TStandInWindow : public TMainWindowControls {
   }
   int DoubleClickMilliseconds() const override { return doubleClick; }
 
-  // Posted tasks wait in a queue, as a window's events do. While the gate is
-  // closed, the worker that posts is held there: between two blocks of the
-  // list, however fast the machine.
-  void RunOnWindowThread(std::function<void()> task) override {
-    std::unique_lock lock(mutex_);
-    ++held_;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return gateOpen_; });
-    --held_;
-    posted_.push_back(std::move(task));
-    changed_.notify_all();
-  }
-  void SetGate(bool open) {
-    const std::lock_guard lock(mutex_);
-    gateOpen_ = open;
-    changed_.notify_all();
-  }
+  // Posted tasks wait in a queue, as a window's events do.
+  void RunOnWindowThread(std::function<void()> task) override { posted_.Post(std::move(task)); }
   // The window's event loop, until `done` holds: false when a minute passed.
-  bool RunEventsUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!done()) {
-      std::unique_lock lock(mutex_);
-      if (!changed_.wait_until(lock, deadline, [this] { return !posted_.empty(); })) return false;
-      std::function<void()> task = std::move(posted_.front());
-      posted_.pop_front();
-      lock.unlock();
-      task();
-    }
-    return true;
-  }
-  // Waits until the worker is held at the closed gate: false after a minute.
-  bool WorkerHeld() {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::minutes(1), [this] { return held_ > 0; });
-  }
+  bool RunEventsUntil(const std::function<bool()>& done) { return posted_.RunUntil(done); }
 
   std::error_code openRefusal;  // what the shell answers
   int doubleClick = 0;
   std::vector<int> progress;  // shown, -1 for hidden
 
  private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<std::function<void()>> posted_;
-  bool gateOpen_ = true;
-  int held_ = 0;  // posters waiting at the gate
+  testsupport::TTaskQueue posted_;
 };
 
 // Presses 开工 on `window` and runs its events until the outcome is shown.
@@ -147,8 +113,40 @@ class TStandInDriver final : public testsupport::TWindowDriver {
   void ChoosePageKind(linkpage::TPageKind kind) override { window_.pageKind = kind; }
   void PressGenerate() override {
     generation_.Press();
-    EXPECT_TRUE(window_.RunEventsUntil([this] { return !generation_.Running(); })) << "the write never ended";
+    EXPECT_TRUE(AwaitWriteEnd()) << "the write never ended";
   }
+  void Press() override { generation_.Press(); }
+  // The system's double-click time made long, each click a press; the
+  // first click's write ended before the second.
+  void DoubleClickGenerate() override {
+    window_.doubleClick = 60000;
+    for (int click = 0; click < 2; ++click) {
+      generation_.Press();
+      EXPECT_TRUE(AwaitWriteEnd());
+    }
+    window_.doubleClick = 0;
+  }
+  // Shown when the write starts; while the writer is held, nothing of its
+  // progress has reached the window yet.
+  bool AwaitProgress() override {
+    EXPECT_EQ(window_.progress, std::vector<int>{0});
+    return ProgressShown();
+  }
+  // The outcome shown, the wait cursor and the progress taken away.
+  bool AwaitWriteEnd() override {
+    const bool ended = window_.RunEventsUntil([this] { return !generation_.Running(); });
+    const auto wait = std::find_if(window_.events.rbegin(), window_.events.rend(),
+                                   [](const std::string& event) { return event.starts_with("wait"); });
+    EXPECT_TRUE(wait == window_.events.rend() || *wait == "wait over") << "the wait cursor is taken away";
+    EXPECT_FALSE(ProgressShown());
+    return ended;
+  }
+  bool Writing() override { return generation_.Running(); }
+  bool ProgressShown() override { return !window_.progress.empty() && window_.progress.back() != -1; }
+  std::vector<std::string> WaysToCancel() override { return {"the progress dialog's cancel"}; }
+  void CancelBy(const std::string& /*way*/) override { generation_.Cancel(); }
+  void PressChooseSource() override { window_.ClickButton2(); }
+  void PressChooseOutput() override { window_.ClickButton3(); }
   void StartWith(const std::vector<std::string>& names) override { AcceptStartupSources(window_, names); }
   // As both windows take a drop: its first file.
   void Drop(const std::vector<std::string>& names) override { AcceptSource(window_, names.at(0)); }
@@ -186,62 +184,32 @@ TEST(AcceptStartupSources, TheSharedScenarios) {
   testsupport::RunStartupScenarios([] { return std::make_unique<TStandInDriver>(); });
 }
 
-// A list of `bytes` or more, of many blocks.
-std::string LongList(std::size_t bytes) {
-  std::string list;
-  for (int i = 0; list.size() < bytes; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
-  return list;
+TEST(PageGeneration, TheSharedLongWriteScenarios) {
+  testsupport::RunLongWriteScenarios([] { return std::make_unique<TStandInDriver>(); });
 }
 
-TEST(PageGeneration, ALongWriteShowsProgressIgnoresASecondPressAndCancelsKeepingTheOlderPage) {
+TEST(PageGeneration, TheSharedDoubleClickScenarios) {
+  testsupport::RunDoubleClickScenarios([] { return std::make_unique<TStandInDriver>(); });
+}
+
+TEST(AcceptSource, TheSharedChoosingScenarios) {
+  testsupport::RunChoosingScenarios([] { return std::make_unique<TStandInDriver>(); });
+}
+
+// The progress shown goes from 0 through what the worker reads to 100, and
+// is taken away.
+TEST(PageGeneration, TheProgressOfALongWriteReaches100AndIsTakenAway) {
   TempDir dir;
-  WriteBytes(dir / "list.txt", LongList(1500000));
-  WriteBytes(dir / "page.html", "the older page");
+  testsupport::WriteLongList(dir / "list.txt");
   TStandInWindow window;
   window.source = (dir / "list.txt").string();
   window.output = (dir / "page.html").string();
-  window.SetGate(false);
-  TPageGeneration generation(window);
-  generation.Press();
-  // The worker is held after the list's first block; the window answers.
-  ASSERT_TRUE(window.WorkerHeld());
-  EXPECT_TRUE(generation.Running());
-  EXPECT_EQ(window.progress, std::vector<int>{0});
-  generation.Press();
-  generation.Cancel();
-  window.SetGate(true);
-  ASSERT_TRUE(window.RunEventsUntil([&] { return !generation.Running(); }));
-  EXPECT_EQ(window.events, (Events{"wait", "wait over", "notice: 已取消：旧网页保持原样"}))
-      << "one write, nothing opened, nothing to warn of; the cancel told without stopping the user";
+  Generate(window);
+  EXPECT_EQ(window.events, (Events{"wait", "wait over", "open " + window.output}));
   ASSERT_GE(window.progress.size(), 3U);
-  EXPECT_EQ(window.progress.back(), -1) << "the progress dialog is taken away";
-  EXPECT_EQ(ReadBytes(dir / "page.html"), "the older page");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "nothing left beside it";
-
-  // Pressed again, it writes the whole page, its progress reaching 100.
-  generation.Press();
-  ASSERT_TRUE(window.RunEventsUntil([&] { return !generation.Running(); }));
-  EXPECT_EQ(window.events.back(), "open " + window.output);
+  EXPECT_EQ(window.progress.front(), 0);
   EXPECT_NE(std::find(window.progress.begin(), window.progress.end(), 100), window.progress.end());
-}
-
-TEST(PageGeneration, TheSecondClickOfADoubleClickIsTheSamePress) {
-  TempDir dir;
-  WriteBytes(dir / "list.txt", "a\n");
-  TStandInWindow window;
-  window.source = (dir / "list.txt").string();
-  window.output = (dir / "page.html").string();
-  window.doubleClick = 60000;
-  TPageGeneration generation(window);
-  for (int click = 0; click < 2; ++click) {
-    generation.Press();
-    ASSERT_TRUE(window.RunEventsUntil([&] { return !generation.Running(); }));
-  }
-  EXPECT_EQ(window.events, (Events{"wait", "wait over", "open " + window.output})) << "opened once";
-  window.doubleClick = 0;
-  generation.Press();
-  ASSERT_TRUE(window.RunEventsUntil([&] { return !generation.Running(); }));
-  EXPECT_EQ(window.events.size(), 6U) << "a press after the double-click time is a press of its own";
+  EXPECT_EQ(window.progress.back(), -1) << "the progress dialog is taken away";
 }
 
 // The wait cursor is over the program while the page is written, and only then.
@@ -319,63 +287,38 @@ TEST(PageGeneration, TheControlsMakeTheSettings) {
   EXPECT_EQ(defaults.font.color, linkpage::clWindowText);
 }
 
-TEST(AcceptSource, ATextListFillsBothFieldsAnythingElseIsToldAndChangesNothing) {
-  const struct {
-    const char* name;
-    std::string offered;
-    std::string source;
-    std::string output;
-  } cases[] = {
-      {"Txt", R"(C:\web\links.txt)", R"(C:\web\links.txt)", R"(C:\web\links.txt.html)"},
-      {"UpperTxt", "/w/a.TXT", "/w/a.TXT", "/w/a.TXT.html"},
-      {"ChineseName", "/w/连接.txt", "/w/连接.txt", "/w/连接.txt.html"},
-      {"MixedCase", "/w/notes.Txt", "/w/notes.Txt", "/w/notes.Txt.html"},
-      {"NoExtension", "/w/notes", "typed", "typed too"},
-      {"AnotherExtension", "/w/links.list", "typed", "typed too"},
-      {"DotInTheFolder", R"(C:\a.txt\notes)", "typed", "typed too"},
-  };
-  for (const auto& c : cases) {
-    TStandInWindow window;
-    window.source = "typed";
-    window.output = "typed too";
-    AcceptSource(window, c.offered);
-    EXPECT_EQ(window.source, c.source) << c.name;
-    EXPECT_EQ(window.output, c.output) << c.name;
-    const Events told{"notice: 没有采用“" + c.offered + "”：只有名字以 .txt 结尾的文件才作为列表。"};
-    EXPECT_EQ(window.events, c.source == "typed" ? told : Events{}) << c.name;
-  }
-}
-
 // How a window's write can end before the page is whole: each leaves the
 // older page and nothing beside it.
 TEST(PageGeneration, AWriteTheWindowEndsLeavesTheOlderPageAndNoHiddenFile) {
   TempDir dir;
-  WriteBytes(dir / "list.txt", LongList(1500000));
+  testsupport::WriteLongList(dir / "list.txt");
   const std::string older = "the older page";
   struct Case {
     const char* what;
     // Ends the write held after the list's first block; the generation is
     // gone afterwards, as the window is.
-    std::function<void(TStandInWindow&, std::unique_ptr<TPageGeneration>&)> end;
+    std::function<void(TStandInWindow&, std::unique_ptr<TPageGeneration>&, testsupport::THeldWriter&)> end;
   };
   const Case cases[] = {
       {"cancelled",
-       [](TStandInWindow& window, std::unique_ptr<TPageGeneration>& generation) {
+       [](TStandInWindow& window, std::unique_ptr<TPageGeneration>& generation, testsupport::THeldWriter& writer) {
          generation->Cancel();
-         window.SetGate(true);
+         writer.Release();
          EXPECT_TRUE(window.RunEventsUntil([&] { return !generation->Running(); }));
        }},
       // Its write stopped, its outcome never shown.
       {"the window closed",
-       [](TStandInWindow& window, std::unique_ptr<TPageGeneration>& generation) {
+       [](TStandInWindow& /*window*/, std::unique_ptr<TPageGeneration>& generation,
+          testsupport::THeldWriter& writer) {
          generation->Cancel();
-         window.SetGate(true);
+         writer.Release();
        }},
       // Qt's quit, Windows' WM_ENDSESSION: the program ends without waiting.
       {"the session ended",
-       [](TStandInWindow& window, std::unique_ptr<TPageGeneration>& /*generation*/) {
+       [](TStandInWindow& /*window*/, std::unique_ptr<TPageGeneration>& /*generation*/,
+          testsupport::THeldWriter& writer) {
          linkpage::TUnfinishedPages::RemoveAll();
-         window.SetGate(true);
+         writer.Release();
        }},
   };
   for (const Case& c : cases) {
@@ -384,12 +327,13 @@ TEST(PageGeneration, AWriteTheWindowEndsLeavesTheOlderPageAndNoHiddenFile) {
     TStandInWindow window;
     window.source = (dir / "list.txt").string();
     window.output = (dir / "page.html").string();
-    window.SetGate(false);
+    // Gone after the writer is released, whatever fails.
     auto generation = std::make_unique<TPageGeneration>(window);
+    testsupport::THeldWriter writer;
     generation->Press();
-    ASSERT_TRUE(window.WorkerHeld());
+    ASSERT_TRUE(writer.Held());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3) << "the hidden file is made";
-    c.end(window, generation);
+    c.end(window, generation, writer);
     generation.reset();
     EXPECT_TRUE(ReadBytes(dir / "page.html") == older) << "the older page was replaced";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "nothing left beside it";

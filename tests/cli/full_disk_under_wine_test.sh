@@ -5,14 +5,16 @@
 # of the test's own, which only root may mount; others skip (status 77).
 # Usage: full_disk_under_wine_test.sh LINKPAGE_EXE WINE_SH
 set -eu
+# shellcheck source=tests/support/test_preamble.sh
+. "$(dirname "$0")/../support/test_preamble.sh"
 program=$1
 wine=$2
-[ "$(id -u)" -eq 0 ] || { echo "skipped: only root may mount the small disk this test fills"; exit 77; }
+[ "$(id -u)" -eq 0 ] || skip "only root may mount the small disk this test fills"
 dir=$(mktemp -d)
 mkdir "$dir/disk"
 trap 'umount -l "$dir/disk" 2>/dev/null; rm -rf "$dir"' EXIT
 mount -t tmpfs -o size=256k,mode=0755 tmpfs "$dir/disk" ||
-  { echo "skipped: cannot mount a small file system here"; exit 77; }
+  skip "cannot mount a small file system here"
 
 # About 3 MB of list: a page ten times the disk's size.
 i=0

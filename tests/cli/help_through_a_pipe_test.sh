@@ -12,17 +12,17 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
 # Usage: help_through_a_pipe_test.sh LINKPAGE_EXE
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: $0 LINKPAGE_EXE" >&2; exit 2; }
-top=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/support/test_preamble.sh
+. "$(dirname "$0")/../support/test_preamble.sh"
+arguments 1 LINKPAGE_EXE "$@"
 linkpage=$(realpath "$1")
 # shellcheck source=tests/support/chinese_locale.sh
 . "$top/tests/support/chinese_locale.sh"
-fail() { echo "help_through_a_pipe_test: $*" >&2; exit 1; }
 
 work=$(mktemp -d /tmp/quorrin-help-pipe.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 use_chinese_locale "$work" \
-  || { echo "skipped: cannot make the zh_CN.UTF-8 locale${locale_error:+: $locale_error}"; exit 77; }
+  || skip "cannot make the zh_CN.UTF-8 locale${locale_error:+: $locale_error}"
 wine() { timeout 120 "$top/scripts/wine.sh" "$@" </dev/null; }
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 

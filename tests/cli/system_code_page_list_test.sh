@@ -9,16 +9,16 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
 # Usage: system_code_page_list_test.sh LINKPAGE_EXE
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: $0 LINKPAGE_EXE" >&2; exit 2; }
-top=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/support/test_preamble.sh
+. "$(dirname "$0")/../support/test_preamble.sh"
+arguments 1 LINKPAGE_EXE "$@"
 linkpage=$(realpath "$1")
 # shellcheck source=tests/support/chinese_locale.sh
 . "$top/tests/support/chinese_locale.sh"
-fail() { echo "system_code_page_list_test: $*" >&2; exit 1; }
 
 work=$(mktemp -d /tmp/quorrin-code-page.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-make_window_locales "$work" || { echo "skipped: cannot make the $locale_error locale"; exit 77; }
+make_window_locales "$work" || skip "cannot make the $locale_error locale"
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 # LOCALE ENCODING CHARSET TEXT: the list holds TEXT, then an ASCII line, in

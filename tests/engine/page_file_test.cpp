@@ -103,8 +103,7 @@ class TRecordedProgress final : public TWriteProgress {
 
 TEST(ReplacingAPage, ProgressFollowsTheListAndCancellingKeepsTheOlderPage) {
   TempDir dir;
-  std::string list;
-  for (int i = 0; list.size() < 1500000; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
+  const std::string list = testsupport::LongList();
   const struct {
     const char* name;
     std::string bytes;

@@ -7,13 +7,12 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
 # Usage: atspi_test.sh QUORRIN
 set -euo pipefail
+# shellcheck source=tests/support/test_preamble.sh
+. "$(dirname "$0")/../support/test_preamble.sh"
 quorrin=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in xvfb-run dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-  command -v "$tool" >/dev/null || { echo "skipped: needs $tool (scripts/setup.sh test installs it)"; exit 77; }
-done
-/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
-  || { echo "skipped: needs Python's AT-SPI bindings (gir1.2-atspi-2.0, python3-gi)"; exit 77; }
+needs xvfb-run dbus-run-session /usr/libexec/at-spi-bus-launcher
+needs_python 'import gi; gi.require_version("Atspi", "2.0")' "Python's AT-SPI bindings (gir1.2-atspi-2.0, python3-gi)"
 po=$(cd "$here/../../po" && pwd)
 # shellcheck source=tests/support/languages.sh
 . "$here/../support/languages.sh"

@@ -32,44 +32,8 @@ class ChoosingFiles : public testing::Test {
   TForm1 form_;
 };
 
-// Each row starts from typed fields, clicks one button and answers its dialog.
-TEST_F(ChoosingFiles, DialogAnswers) {
-  struct TCase {
-    const char* what;
-    const char* button;
-    std::optional<QString> answer;
-    const char* openAfter;
-    const char* saveAfter;
-    bool told = false;  // a notice says why the name was not taken
-  };
-  const TCase cases[] = {
-      {"source confirmed", "Button2", "/w/a.TXT", "/w/a.TXT", "/w/a.TXT.html"},
-      {"source .Txt confirmed", "Button2", "/w/notes.Txt", "/w/notes.Txt", "/w/notes.Txt.html"},
-      {"source of another name typed in the dialog: told", "Button2", "/w/links.list", "typed.txt", "typed.html",
-       true},
-      {"source cancelled", "Button2", std::nullopt, "typed.txt", "typed.html"},
-      {"output confirmed, no extension added", "Button3", "/w/page", "typed.txt", "/w/page"},
-      {"output cancelled", "Button3", std::nullopt, "typed.txt", "typed.html"},
-  };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    TForm1 form;
-    auto* open = form.findChild<QLineEdit*>(QStringLiteral("OpenEdit"));
-    auto* save = form.findChild<QLineEdit*>(QStringLiteral("SaveEdit"));
-    open->setText(QStringLiteral("typed.txt"));
-    save->setText(QStringLiteral("typed.html"));
-    TScriptedDialogs dialogs;
-    dialogs.Answer(c.answer);
-    QTest::mouseClick(form.findChild<QPushButton*>(QString::fromLatin1(c.button)), Qt::LeftButton);
-    EXPECT_EQ(open->text(), QString::fromUtf8(c.openAfter));
-    EXPECT_EQ(save->text(), QString::fromUtf8(c.saveAfter));
-    ASSERT_EQ(dialogs.messages.size(), c.told ? 1U : 0U);
-    if (c.told) {
-      EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Information);
-      EXPECT_EQ(dialogs.messages[0].text, "没有采用“/w/links.list”：只有名字以 .txt 结尾的文件才作为列表。");
-    }
-  }
-}
+// What each dialog's answer does, and what a drop does, the shared choosing
+// scenarios tell (ChoosingScenarios, generate_test.cpp).
 
 TEST_F(ChoosingFiles, HowTheDialogsAreSetUp) {
   TScriptedDialogs dialogs;
@@ -136,12 +100,10 @@ TEST_F(ChoosingFiles, EachDialogOffersItsLastNameAgain) {
   EXPECT_EQ(dialogs.fileDialogs[1].offeredName, "上次.txt");
 }
 
-// Drops: the first file is taken whole through the source rule (a file it
-// refuses is told), the others are ignored, wherever on the window they land.
+// Drops land wherever on the window: on the form, an edit field or a
+// button, the first file is taken through the source rule (the shared
+// choosing scenarios drop on the form with every kind of name).
 TEST_F(ChoosingFiles, Drops) {
-  const QString longPath = QStringLiteral("/") + QString(40, u'd') + QStringLiteral("/") +
-                           QStringList(8, QString(40, u'深')).join(u'/') + QStringLiteral("/list.txt");
-  ASSERT_GT(QFile::encodeName(longPath).size(), 260);
   struct TCase {
     const char* what;
     const char* onto;
@@ -150,14 +112,10 @@ TEST_F(ChoosingFiles, Drops) {
     QString saveAfter;
   };
   const TCase cases[] = {
-      {"two files: the first", "Form1", {"/w/first.txt", "/w/second.txt"}, "/w/first.txt",
-       "/w/first.txt.html"},
-      {"first refused, second ignored", "Form1", {"/w/links.list", "/w/b.txt"}, "typed.txt",
-       "typed.html"},
-      {"a .Txt", "Form1", {"/w/notes.Txt"}, "/w/notes.Txt", "/w/notes.Txt.html"},
-      {"a long path, whole", "Form1", {longPath}, longPath, longPath + ".html"},
+      {"onto the form", "Form1", {"/w/first.txt", "/w/second.txt"}, "/w/first.txt", "/w/first.txt.html"},
       {"onto an edit field", "OpenEdit", {"/w/列表.TXT"}, "/w/列表.TXT", "/w/列表.TXT.html"},
       {"onto a button", "Button4", {"/w/a.txt"}, "/w/a.txt", "/w/a.txt.html"},
+      {"refused onto an edit field", "SaveEdit", {"/w/links.list"}, "typed.txt", "typed.html"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "engine_page.h"
 #include "font_dialog.h"
 #include "languages.h"
 #include "main_window.h"
@@ -26,6 +27,7 @@
 #include "qt_words.h"
 #include "run_process.h"
 #include "source_reader.h"
+#include "test_files.h"
 #include "window_font.h"
 #include "window_test_support.h"
 
@@ -35,6 +37,7 @@ using linkpage::fsBold;
 using linkpage::fsItalic;
 using linkpage::fsStrikeOut;
 using linkpage::fsUnderline;
+using testsupport::FontTag;
 
 template <typename T>
 T* Field(QWidget& dialog, const char* name) {
@@ -420,7 +423,7 @@ class PageFont : public testing::Test {
   std::string EnginePage(const linkpage::TPageFont& font) {
     linkpage::TLinkPageSettings settings;
     settings.font = font;
-    return ::EnginePage(source_, settings);
+    return testsupport::EnginePage(QFile::encodeName(source_).toStdString(), settings);
   }
   QLabel* Preview() { return form_.findChild<QLabel*>(QStringLiteral("ShowLabel")); }
   QColor PreviewColour() { return Preview()->palette().color(QPalette::WindowText); }
@@ -441,13 +444,16 @@ TEST_F(PageFont, ThePageWrittenAfterEachChoice) {
     const char* what;
     const char* label;
     TDialogPerson person;
-    const char* fontTag;  // the line that opens the page's body
+    std::string fontTag;  // the line that opens the page's body
     linkpage::TPageFont font;
   };
-  const std::string entry = "<p><a href=\"http://www.example.com/\"><font color=\"#";
+  // The list's one address, in the page colour.
+  const auto FirstEntry = [](const std::string& colour) {
+    return testsupport::Entry("http://www.example.com/", "http://www.example.com/", colour);
+  };
   const TStep steps[] = {
       {"the font dialog confirmed untouched", "FontLabel", Confirm([](QDialog&) {}),
-       "<p><font size=\"1\" face=\"MS Sans Serif\" color=\"#080000\">",
+       FontTag({}, 1, "MS Sans Serif", "#080000"),
        {"MS Sans Serif", 8, {}, 0x80000008}},
       {"face, size and style", "FontLabel",
        Confirm([](QDialog& d) {
@@ -455,15 +461,15 @@ TEST_F(PageFont, ThePageWrittenAfterEachChoice) {
          ClickItem(List(d, "SizeList"), "14");
          ClickItem(List(d, "StyleList"), "粗偏斜体");
        }),
-       "<p><b><i><font size=\"4\" face=\"WenQuanYi Micro Hei Mono\" color=\"#080000\">",
+       FontTag({fsBold, fsItalic}, 4, "WenQuanYi Micro Hei Mono", "#080000"),
        {"WenQuanYi Micro Hei Mono", 14, {fsBold, fsItalic}, 0x80000008}},
       {"only a colour from the font dialog", "FontLabel",
        Confirm([](QDialog& d) { PickEntry(Combo(d, "ColorBox"), "红色"); }),
-       "<p><b><i><font size=\"4\" face=\"WenQuanYi Micro Hei Mono\" color=\"#FF0000\">",
+       FontTag({fsBold, fsItalic}, 4, "WenQuanYi Micro Hei Mono", "#FF0000"),
        {"WenQuanYi Micro Hei Mono", 14, {fsBold, fsItalic}, 0x000000FF}},
       {"a colour from the colour dialog", "ColorLabel",
        ChooseColour(QColor(0x12, 0x34, 0x56), &offeredColours_),
-       "<p><b><i><font size=\"4\" face=\"WenQuanYi Micro Hei Mono\" color=\"#123456\">",
+       FontTag({fsBold, fsItalic}, 4, "WenQuanYi Micro Hei Mono", "#123456"),
        {"WenQuanYi Micro Hei Mono", 14, {fsBold, fsItalic}, 0x00563412}},
       {"effects and a typed size", "FontLabel",
        Confirm([](QDialog& d) {
@@ -472,26 +478,25 @@ TEST_F(PageFont, ThePageWrittenAfterEachChoice) {
          Tick(d, "StrikeOutBox");
          TypeSize(d, "36");
        }),
-       "<p><u><strike><font size=\"7\" face=\"WenQuanYi Micro Hei Mono\" color=\"#123456\">",
+       FontTag({fsUnderline, fsStrikeOut}, 7, "WenQuanYi Micro Hei Mono", "#123456"),
        {"WenQuanYi Micro Hei Mono", 36, {fsUnderline, fsStrikeOut}, 0x00563412}},
       {"the colour dialog cancelled", "ColorLabel",
        [](QDialog& d) {
          dynamic_cast<QColorDialog&>(d).setCurrentColor(Qt::yellow);
          PressCancel(d);
        },
-       "<p><u><strike><font size=\"7\" face=\"WenQuanYi Micro Hei Mono\" color=\"#123456\">",
+       FontTag({fsUnderline, fsStrikeOut}, 7, "WenQuanYi Micro Hei Mono", "#123456"),
        {"WenQuanYi Micro Hei Mono", 36, {fsUnderline, fsStrikeOut}, 0x00563412}},
       {"the font dialog cancelled", "FontLabel",
        Cancel([](QDialog& d) {
          ClickItem(List(d, "FaceList"), "WenQuanYi Micro Hei");
          ClickItem(List(d, "SizeList"), "8");
        }),
-       "<p><u><strike><font size=\"7\" face=\"WenQuanYi Micro Hei Mono\" color=\"#123456\">",
+       FontTag({fsUnderline, fsStrikeOut}, 7, "WenQuanYi Micro Hei Mono", "#123456"),
        {"WenQuanYi Micro Hei Mono", 36, {fsUnderline, fsStrikeOut}, 0x00563412}},
   };
   const std::string before = Generate();
-  EXPECT_NE(before.find("\r\n<p><font size=\"1\" face=\"MS Sans Serif\" color=\"#080000\">" + entry +
-                        "080000\"> "),
+  EXPECT_NE(before.find("\r\n" + FontTag({}, 1, "MS Sans Serif", "#080000") + FirstEntry("#080000")),
             std::string::npos);
   for (const TStep& step : steps) {
     SCOPED_TRACE(step.what);
@@ -499,8 +504,7 @@ TEST_F(PageFont, ThePageWrittenAfterEachChoice) {
     Click(step.label);
     const std::string page = Generate();
     const std::string colour = linkpage::HtmlColorHex(step.font.color);
-    EXPECT_NE(page.find("\r\n" + std::string(step.fontTag) + entry + colour + "\"> "),
-              std::string::npos)
+    EXPECT_NE(page.find("\r\n" + step.fontTag + FirstEntry("#" + colour)), std::string::npos)
         << page;
     EXPECT_EQ(page, EnginePage(step.font));
   }
@@ -514,7 +518,7 @@ TEST_F(PageFont, ANamedSizeWritesThePageOfItsPoints) {
   dialogs_.Answer(Confirm([](QDialog& d) { ClickItem(List(d, "SizeList"), "五号"); }));
   Click("FontLabel");
   const std::string named = Generate();
-  EXPECT_NE(named.find("<p><font size=\"2\" face=\"MS Sans Serif\""), std::string::npos) << named;
+  EXPECT_NE(named.find(FontTag({}, 2, "MS Sans Serif", "#080000")), std::string::npos) << named;
   EXPECT_EQ(named, EnginePage({"MS Sans Serif", 11, {}, 0x80000008}));
   dialogs_.Answer(Confirm([](QDialog& d) { TypeSize(d, "10.5"); }));
   Click("FontLabel");

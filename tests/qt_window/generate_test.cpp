@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -20,8 +21,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "choosing_scenarios.h"
+#include "engine_page.h"
 #include "everyday_lists.h"
 #include "generate_scenarios.h"
+#include "long_write_scenarios.h"
 #include "startup_scenarios.h"
 #include "main_window.h"
 #include "page_encoding.h"
@@ -49,9 +53,7 @@ class Generate : public testing::Test {
   void PressStart() { ::PressStart(form_); }
   // The list made long enough to be written in many blocks; its name.
   QString LongList() {
-    std::string list;
-    for (int i = 0; list.size() < 1500000; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
-    WriteFile(source_, list);
+    testsupport::WriteLongList(QFile::encodeName(source_).toStdString());
     return source_;
   }
   // The progress dialog, once shown: half a second after a write starts.
@@ -64,7 +66,9 @@ class Generate : public testing::Test {
     return shown ? progress : nullptr;
   }
   // The page the engine writes for the source with `settings`.
-  std::string EnginePage(const linkpage::TLinkPageSettings& settings) { return ::EnginePage(source_, settings); }
+  std::string EnginePage(const linkpage::TLinkPageSettings& settings) {
+    return testsupport::EnginePage(QFile::encodeName(source_).toStdString(), settings);
+  }
 
   QTemporaryDir root_;
   QDir dir_;
@@ -112,69 +116,6 @@ TEST_F(Generate, AUtf16ListDroppedGivesTheCommandLinesPage) {
   }
 }
 
-TEST_F(Generate, ALongWriteKeepsTheWindowAnsweringAndCancelsKeepingTheOlderPage) {
-  const QString output = dir_.filePath(QStringLiteral("页.html"));
-  WriteFile(output, "the older page");
-  Edit("OpenEdit")->setText(LongList());
-  Edit("SaveEdit")->setText(output);
-  form_.show();
-  auto* start = form_.findChild<QPushButton*>(QStringLiteral("Button4"));
-
-  // Each deliberate act cancels: 取消 clicked, Escape, the dialog closed.
-  const std::pair<const char*, std::function<void(QProgressDialog&)>> acts[] = {
-      {"取消 clicked", [](QProgressDialog& progress) {
-         auto* cancel = progress.findChild<QPushButton*>();
-         ASSERT_NE(cancel, nullptr);
-         EXPECT_EQ(cancel->text(), QtWord(TWord::kProgressCancel));
-         QTest::mouseClick(cancel, Qt::LeftButton);
-       }},
-      {"Escape", [](QProgressDialog& progress) { QTest::keyClick(&progress, Qt::Key_Escape); }},
-      {"the dialog closed", [](QProgressDialog& progress) { progress.close(); }},
-  };
-  for (const auto& [what, act] : acts) {
-    SCOPED_TRACE(what);
-    // Escape is the dialog's shortcut, which only an active window takes. A
-    // headless compositor has no keyboard, so no window of its is ever
-    // active: there the other acts are tried, and the X11 runs try Escape.
-    if (std::string_view(what) == "Escape" && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-      std::printf("Escape not tried: no window is active without a keyboard on %s\n",
-                  qPrintable(QGuiApplication::platformName()));
-      continue;
-    }
-    dialogs_.messages.clear();
-    testsupport::THeldWriter writer;
-    QTest::mouseClick(start, Qt::LeftButton);
-    ASSERT_TRUE(writer.Held()) << "the writer never reached its first block";
-    // The window answers: its event loop runs, and after half a second it
-    // shows the progress of the write.
-    QProgressDialog* progress = VisibleProgress();
-    ASSERT_NE(progress, nullptr);
-    EXPECT_TRUE(form_.Writing());
-    EXPECT_EQ(progress->windowTitle(), QtWord(TWord::kProgressTitle));
-    EXPECT_TRUE(progress->labelText().contains(output));
-    // A second 开工 does nothing while the page is written.
-    start->click();
-    EXPECT_TRUE(dialogs_.fileDialogs.empty());
-    act(*progress);
-    writer.Release();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !form_.Writing(); }, 60000));
-
-    EXPECT_FALSE(progress->isVisible());
-    EXPECT_EQ(FileBytes(output), "the older page");
-    EXPECT_EQ(QDir(dir_).entryList(QDir::Files | QDir::Hidden).size(), 2) << "nothing left beside the page";
-    EXPECT_TRUE(opener_.targets.empty()) << "nothing opened";
-    // Told in a notice that does not stop the user, which a screen reader
-    // speaks as an alert as it appears.
-    ASSERT_EQ(dialogs_.messages.size(), 1U) << "nothing to warn of, the cancel told";
-    const TShownMessage& told = dialogs_.messages[0];
-    EXPECT_EQ(told.icon, QMessageBox::Information);
-    EXPECT_EQ(told.text, "已取消：旧网页保持原样");
-    EXPECT_EQ(told.role, QAccessible::AlertMessage);
-    EXPECT_EQ(told.spokenText, told.text);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-  }
-}
-
 // Space and Enter once more, as a keyboard or screen-reader user presses
 // 开工 again: on the button before the progress shows, then on whatever the
 // progress dialog gives the focus to. The page is written and opened once.
@@ -211,24 +152,6 @@ TEST_F(Generate, StartsKeysDuringALongWriteCancelNothing) {
   EXPECT_TRUE(dialogs_.fileDialogs.empty());
 }
 
-TEST_F(Generate, ADoubleClickWritesAndOpensThePageOnce) {
-  const QString output = source_ + QStringLiteral(".html");
-  Edit("OpenEdit")->setText(source_);
-  Edit("SaveEdit")->setText(output);
-  QStyleHints* hints = QGuiApplication::styleHints();
-  const int interval = hints->mouseDoubleClickInterval();
-  hints->setMouseDoubleClickInterval(60000);
-  // The two clicks of a double-click, each a press and a release; a short
-  // list is written and opened before the second comes.
-  auto* start = form_.findChild<QPushButton*>(QStringLiteral("Button4"));
-  for (int click = 0; click < 2; ++click) {
-    QTest::mouseClick(start, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !form_.Writing(); }, 60000));
-  }
-  hints->setMouseDoubleClickInterval(interval);
-  EXPECT_EQ(opener_.targets, std::vector<std::string>{QFile::encodeName(output).toStdString()});
-}
-
 // The Qt window as the shared scenarios drive it.
 class TQtDriver final : public testsupport::TWindowDriver {
  public:
@@ -248,7 +171,89 @@ class TQtDriver final : public testsupport::TWindowDriver {
     for (int i = 0; i < row; ++i) QTest::keyClick(list, Qt::Key_Down);
     ASSERT_EQ(list->currentIndex(), row);
   }
-  void PressGenerate() override { PressStart(form_); }
+  void PressGenerate() override {
+    PressStart(form_);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor is taken away";
+  }
+  // The first press clicks the button on the window shown; a press while
+  // the progress shows reaches the button however it comes.
+  void Press() override {
+    auto* start = form_.findChild<QPushButton*>(QStringLiteral("Button4"));
+    if (form_.Writing()) {
+      start->click();
+      return;
+    }
+    form_.show();
+    QTest::mouseClick(start, Qt::LeftButton);
+  }
+  // The two clicks of a double-click, each a press and a release.
+  void DoubleClickGenerate() override {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(60000);
+    auto* start = form_.findChild<QPushButton*>(QStringLiteral("Button4"));
+    for (int click = 0; click < 2; ++click) {
+      QTest::mouseClick(start, Qt::LeftButton);
+      EXPECT_TRUE(QTest::qWaitFor([this] { return !form_.Writing(); }, 60000));
+    }
+    hints->setMouseDoubleClickInterval(interval);
+  }
+  // After half a second, the progress dialog, titled, naming the page.
+  bool AwaitProgress() override {
+    const bool shown = QTest::qWaitFor([this] {
+      progress_ = form_.findChild<QProgressDialog*>();
+      return progress_ != nullptr && progress_->isVisible();
+    }, 10000);
+    if (!shown) return false;
+    EXPECT_EQ(progress_->windowTitle(), QtWord(TWord::kProgressTitle));
+    EXPECT_TRUE(progress_->labelText().contains(Edit("SaveEdit")->text()));
+    return true;
+  }
+  bool AwaitWriteEnd() override {
+    const bool ended = QTest::qWaitFor([this] { return !form_.Writing(); }, 60000);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor is taken away";
+    return ended;
+  }
+  bool Writing() override { return form_.Writing(); }
+  bool ProgressShown() override {
+    auto* progress = form_.findChild<QProgressDialog*>();
+    return progress != nullptr && progress->isVisible();
+  }
+  // Escape is the dialog's shortcut, which only an active window takes. A
+  // headless compositor has no keyboard, so no window of its is ever
+  // active: there the other acts are tried, and the X11 runs try Escape.
+  std::vector<std::string> WaysToCancel() override {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+      std::printf("Escape not tried: no window is active without a keyboard on %s\n",
+                  qPrintable(QGuiApplication::platformName()));
+      return {"取消 clicked", "the dialog closed"};
+    }
+    return {"取消 clicked", "Escape", "the dialog closed"};
+  }
+  void CancelBy(const std::string& way) override {
+    ASSERT_NE(progress_, nullptr);
+    if (way == "取消 clicked") {
+      auto* cancel = progress_->findChild<QPushButton*>();
+      ASSERT_NE(cancel, nullptr);
+      EXPECT_EQ(cancel->text(), QtWord(TWord::kProgressCancel));
+      QTest::mouseClick(cancel, Qt::LeftButton);
+    } else if (way == "Escape") {
+      // The dialog's shortcut, which the active window takes: the dialog in
+      // front, as for the user who just pressed 开工.
+      progress_->activateWindow();
+      EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == progress_; }, 10000))
+          << "the progress dialog never became active";
+      QTest::keyClick(progress_, Qt::Key_Escape);
+    } else {
+      progress_->close();
+    }
+  }
+  void PressChooseSource() override {
+    QTest::mouseClick(form_.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+  }
+  void PressChooseOutput() override {
+    QTest::mouseClick(form_.findChild<QPushButton*>(QStringLiteral("Button3")), Qt::LeftButton);
+  }
   void StartWith(const std::vector<std::string>& names) override {
     QStringList given;
     for (const std::string& name : names) given.append(QString::fromStdString(name));
@@ -272,6 +277,12 @@ class TQtDriver final : public testsupport::TWindowDriver {
     for (const TShownMessage& message : dialogs_.messages) {
       EXPECT_EQ(message.buttons, QMessageBox::Ok);
       EXPECT_TRUE(message.icon == QMessageBox::Warning || message.icon == QMessageBox::Information);
+      // A notice does not stop the user; a screen reader speaks it as an
+      // alert as it appears.
+      if (message.icon == QMessageBox::Information) {
+        EXPECT_EQ(message.role, QAccessible::AlertMessage);
+        EXPECT_EQ(message.spokenText, message.text);
+      }
       events.push_back((message.icon == QMessageBox::Warning ? "warning: " : "notice: ") + message.text.toStdString());
     }
     return events;
@@ -283,6 +294,7 @@ class TQtDriver final : public testsupport::TWindowDriver {
   TForm1 form_;
   TRecordingOpener opener_;
   TScriptedDialogs dialogs_;
+  QProgressDialog* progress_ = nullptr;
 };
 
 TEST(GenerateScenarios, OnTheQtWindow) {
@@ -291,6 +303,18 @@ TEST(GenerateScenarios, OnTheQtWindow) {
 
 TEST(StartupScenarios, OnTheQtWindow) {
   testsupport::RunStartupScenarios([] { return std::make_unique<TQtDriver>(); });
+}
+
+TEST(LongWriteScenarios, OnTheQtWindow) {
+  testsupport::RunLongWriteScenarios([] { return std::make_unique<TQtDriver>(); });
+}
+
+TEST(DoubleClickScenarios, OnTheQtWindow) {
+  testsupport::RunDoubleClickScenarios([] { return std::make_unique<TQtDriver>(); });
+}
+
+TEST(ChoosingScenarios, OnTheQtWindow) {
+  testsupport::RunChoosingScenarios([] { return std::make_unique<TQtDriver>(); });
 }
 
 }  // namespace

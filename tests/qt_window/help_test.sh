@@ -5,9 +5,10 @@
 # the user's locale names, from the catalogues.
 # Usage: help_test.sh QUORRIN VERSION
 set -eu
+# shellcheck source=tests/support/test_preamble.sh
+. "$(dirname "$0")/../support/test_preamble.sh"
 program=$1
 version=$2
-fail() { echo "help_test: $*" >&2; exit 1; }
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES QT_QPA_PLATFORM=xcb "$@" </dev/null; }
 
 out=$(run LANG=C.UTF-8 "$program" --help) || fail "--help exited $?"

@@ -12,22 +12,20 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
 # Usage: keyboard_test.sh QUORRIN LINKPAGE
 set -euo pipefail
-[ $# -eq 2 ] || { echo "usage: $0 QUORRIN LINKPAGE" >&2; exit 2; }
+# shellcheck source=tests/support/test_preamble.sh
+. "$(dirname "$0")/../support/test_preamble.sh"
+arguments 2 "QUORRIN LINKPAGE" "$@"
 quorrin=$(realpath "$1")
 linkpage=$(realpath "$2")
-for tool in xvfb-run xdotool xwininfo; do
-  command -v "$tool" >/dev/null || { echo "skipped: needs $tool (scripts/setup.sh test installs it)"; exit 77; }
-done
-if [ -z "${QUORRIN_KEYBOARD_DISPLAY:-}" ]; then
-  QUORRIN_KEYBOARD_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+needs xvfb-run xdotool xwininfo
+on_its_own_display QUORRIN_KEYBOARD_DISPLAY "$@"
 
-fail() { echo "keyboard_test: $*" >&2; exit 1; }
-top=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=tests/support/x_desktop.sh
 . "$top/tests/support/x_desktop.sh"
 # shellcheck source=tests/support/main_window.sh
 . "$top/tests/support/main_window.sh"
+# shellcheck source=tests/support/page_tags.sh
+. "$top/tests/support/page_tags.sh"
 # shellcheck source=tests/support/recording_opener.sh
 . "$top/tests/support/recording_opener.sh"
 # shellcheck source=tests/support/stop_program.sh
@@ -103,7 +101,7 @@ expect_opened "开工 pressed with Enter" "$page"
 [ -f "$page" ] || fail "no page at $page"
 "$linkpage" --target blank --title "My <links>" --bold -o "$work/expected.html" "$typed_list"
 cmp "$work/expected.html" "$page" || fail "the page differs from: linkpage --target blank --title 'My <links>' --bold"
-grep -q '<b><font size="1" face="MS Sans Serif"' "$page" || fail "the page has not the bold face"
+grep -qF "$(page_font_tag b 1 "MS Sans Serif" "#080000")" "$page" || fail "the page has not the bold face"
 echo "The whole job done with the keyboard alone: $(basename "$page") written in bold and opened."
 stop
 

@@ -20,6 +20,7 @@
 
 #include "about_box.h"
 #include "application.h"
+#include "engine_page.h"
 #include "main_window.h"
 #include "modal_dialogs.h"
 #include "window_test_support.h"
@@ -134,7 +135,7 @@ TEST_P(Maximise, TheMainWindowKeepsItsSizeAndWhatWasTypedAndStillWritesThePage) 
   PressStart(form);
   linkpage::TLinkPageSettings settings;
   settings.title = "我的链接";
-  EXPECT_EQ(FileBytes(output), EnginePage(source, settings));
+  EXPECT_EQ(FileBytes(output), testsupport::EnginePage(QFile::encodeName(source).toStdString(), settings));
   EXPECT_EQ(opener.targets.size(), 1U);
   EXPECT_TRUE(dialogs.messages.empty());
 }

@@ -6,13 +6,12 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
 # Usage: orca_test.sh QUORRIN
 set -euo pipefail
+# shellcheck source=tests/support/test_preamble.sh
+. "$(dirname "$0")/../support/test_preamble.sh"
 quorrin=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in orca xvfb-run dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
-  command -v "$tool" >/dev/null || { echo "skipped: needs $tool (scripts/setup.sh test installs it)"; exit 77; }
-done
-/usr/bin/python3 -c 'import polib' 2>/dev/null \
-  || { echo "skipped: needs polib (Debian's python3-polib)"; exit 77; }
+needs orca xvfb-run dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher
+needs_python 'import polib' "polib (Debian's python3-polib)"
 # shellcheck source=tests/support/languages.sh
 . "$here/../support/languages.sh"
 languages=$(window_languages "$here/../..")
@@ -22,7 +21,7 @@ for each in $languages; do
   locale=${each#*=}
   locale=${locale%.UTF-8}
   locale -a 2>/dev/null | grep -qix "$locale\.utf-\?8" \
-    || { echo "skipped: needs the $locale.UTF-8 locale (scripts/setup.sh test makes it)"; exit 77; }
+    || skip "needs the $locale.UTF-8 locale (scripts/setup.sh test makes it)"
 done
 po=$(cd "$here/../../po" && pwd)
 

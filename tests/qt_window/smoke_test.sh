@@ -3,13 +3,10 @@
 # desktop) and checks that its window appears with its caption and size.
 # Usage: smoke_test.sh PROGRAM
 set -eu
+# shellcheck source=tests/support/test_preamble.sh
+. "$(dirname "$0")/../support/test_preamble.sh"
 program=$1
-if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null \
-   || ! command -v xwininfo >/dev/null; then
-  echo "skipped: needs xvfb-run, xdotool and xwininfo (scripts/setup.sh test installs them)"
-  exit 77
-fi
-top=$(cd "$(dirname "$0")/../.." && pwd)
+needs xvfb-run xdotool xwininfo
 # shellcheck source=tests/support/main_window.sh
 . "$top/tests/support/main_window.sh"
 

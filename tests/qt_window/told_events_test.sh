@@ -5,10 +5,10 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
 # Usage: told_events_test.sh WINDOW_TESTS
 set -euo pipefail
+# shellcheck source=tests/support/test_preamble.sh
+. "$(dirname "$0")/../support/test_preamble.sh"
 tests=$(realpath "$1")
-for tool in xvfb-run dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
-  command -v "$tool" >/dev/null || { echo "skipped: needs $tool (scripts/setup.sh test installs it)"; exit 77; }
-done
+needs xvfb-run dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher
 work=$(mktemp -d /tmp/quorrin-told.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -6,16 +6,13 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
 # Usage: window_manager_test.sh QUORRIN
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: $0 QUORRIN" >&2; exit 2; }
+# shellcheck source=tests/support/test_preamble.sh
+. "$(dirname "$0")/../support/test_preamble.sh"
+arguments 1 QUORRIN "$@"
 quorrin=$(realpath "$1")
-for tool in xvfb-run xdotool xprop xwininfo openbox wmctrl; do
-  command -v "$tool" >/dev/null || { echo "skipped: needs $tool (scripts/setup.sh test installs it)"; exit 77; }
-done
-if [ -z "${QUORRIN_WM_DISPLAY:-}" ]; then
-  QUORRIN_WM_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+needs xvfb-run xdotool xprop xwininfo openbox wmctrl
+on_its_own_display QUORRIN_WM_DISPLAY "$@"
 
-fail() { echo "window_manager_test: $*" >&2; exit 1; }
 top=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=tests/support/x_desktop.sh
 . "$top/tests/support/x_desktop.sh"

@@ -21,8 +21,6 @@
 #include <QWidget>
 
 #include "main_window.h"
-#include "page_writer.h"
-#include "source_reader.h"
 
 TScriptedDialogs::TScriptedDialogs() {
   previousFileRunner_ = SetFileDialogRunner([this](QFileDialog& dialog) -> std::optional<QString> {
@@ -125,17 +123,6 @@ void PressOk(QDialog& dialog) {
 
 void PressCancel(QDialog& dialog) {
   Press(dialog, "CancelButton", QDialogButtonBox::Cancel);
-}
-
-std::string EnginePage(const QString& source, const linkpage::TLinkPageSettings& settings) {
-  const QString expected = source + QStringLiteral(".expected.html");
-  linkpage::TSourceLineReader reader;
-  reader.Open(QFile::encodeName(source).toStdString());
-  EXPECT_TRUE(
-      linkpage::WriteLinkPage(reader, QFile::encodeName(expected).toStdString(), settings).Written());
-  std::string page = FileBytes(expected);
-  QFile::remove(expected);
-  return page;
 }
 
 TRecordingOpener::TRecordingOpener() {

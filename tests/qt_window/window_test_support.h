@@ -117,10 +117,6 @@ bool DropFiles(QWidget* widget, const QStringList& names);
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QStringList& texts, std::ostream* out);
 
-// The page the engine writes for the list `source` with `settings`, read
-// from a file of its own beside it that is removed again.
-std::string EnginePage(const QString& source, const linkpage::TLinkPageSettings& settings);
-
 // The bytes of a file, empty when it cannot be read.
 std::string FileBytes(const QString& name);
 void WriteFile(const QString& name, const std::string& bytes);

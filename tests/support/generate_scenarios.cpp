@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine_page.h"
 #include "languages.h"
 #include "golden_pages.h"
 #include "native_file.h"
@@ -223,11 +224,7 @@ void RunBookmarksScenario(const TWindowMaker& makeWindow) {
   settings.title = Word(TWord::kDefaultTitle);
   settings.language = LanguageTag(LanguageInUse());
   settings.bookmarkDate = kGoldenBookmarkDate;
-  const std::string expected = Utf8(folder.path() / "expected.html");
-  linkpage::TSourceLineReader reader;
-  reader.Open(list);
-  ASSERT_TRUE(linkpage::WriteLinkPage(reader, expected, settings).Written());
-  EXPECT_EQ(FirstDifference(ReadBytes(PathFromUtf8(expected)), ReadBytes(PathFromUtf8(page))), "");
+  EXPECT_EQ(FirstDifference(EnginePage(PathFromUtf8(list), settings), ReadBytes(PathFromUtf8(page))), "");
 }
 
 // A page that cannot be written over (see TUnwritablePage): the older page

@@ -26,7 +26,30 @@ class TWindowDriver {
   virtual std::string OutputText() = 0;
   // Chooses the kind of page in the list under 网页样式, as a user does.
   virtual void ChoosePageKind(linkpage::TPageKind kind) = 0;
+  // Presses 开工 and waits until its write has ended and its outcome is
+  // shown.
   virtual void PressGenerate() = 0;
+  // Presses 开工 as a user does, and returns at once: a write it starts
+  // goes on.
+  virtual void Press() = 0;
+  // A double-click on 开工, as the window gets it from the system, the
+  // system's double-click time made long: the short list's write has
+  // ended before the second click comes. The time is short again after.
+  virtual void DoubleClickGenerate() = 0;
+  // Until the window shows the progress of the write running, as it does
+  // after half a second: false after a minute.
+  virtual bool AwaitProgress() = 0;
+  // Until no write runs and its outcome is shown: false after a minute.
+  virtual bool AwaitWriteEnd() = 0;
+  virtual bool Writing() = 0;
+  virtual bool ProgressShown() = 0;
+  // The deliberate acts that cancel a write on this window ("取消 clicked",
+  // "Escape", ...), and one of them done on the progress shown.
+  virtual std::vector<std::string> WaysToCancel() = 0;
+  virtual void CancelBy(const std::string& way) = 0;
+  // 指定 beside the source or the output field clicked: its dialog runs.
+  virtual void PressChooseSource() = 0;
+  virtual void PressChooseOutput() = 0;
   // The names the program is started with, as its main() hands them on.
   virtual void StartWith(const std::vector<std::string>& names) = 0;
   // Files dropped on the window together, in this order, as the desktop

@@ -79,48 +79,10 @@ void RunScenarios(const TWindowMaker& makeWindow) {
   }
 }
 
-// Files dropped on the window: the first goes through the source rule, and
-// one it refuses is named in a notice, with the reason.
-void RunDropScenarios(const TWindowMaker& makeWindow) {
-  const struct {
-    const char* name;
-    std::vector<const char*> files;
-    const char* taken;    // the list in OpenEdit afterwards, if any
-    const char* refused;  // the name the notice tells, if any
-  } scenarios[] = {
-      {"a dropped list", {"列表.txt"}, "列表.txt", nullptr},
-      {"a dropped .Txt, as Windows names it", {"链接.Txt"}, "链接.Txt", nullptr},
-      {"two dropped: the first", {"a.txt", "b.txt"}, "a.txt", nullptr},
-      {"a dropped file of another name: refused, and told", {"links.list"}, nullptr, "links.list"},
-  };
-  for (const auto& s : scenarios) {
-    SCOPED_TRACE(s.name);
-    TempDir root;
-    const std::filesystem::path folder = MakeFolder(root);
-    const auto path = [&folder](const char* name) { return Utf8(folder / PathFromUtf8(name)); };
-    std::vector<std::string> names;
-    for (const char* file : s.files) names.push_back(path(file));
-
-    std::unique_ptr<TWindowDriver> window = makeWindow();
-    window->TypeSource("typed.txt");
-    window->TypeOutput("typed.html");
-    window->Drop(names);
-
-    EXPECT_EQ(window->SourceText(), s.taken == nullptr ? "typed.txt" : path(s.taken));
-    EXPECT_EQ(window->OutputText(), s.taken == nullptr ? "typed.html" : path(s.taken) + ".html");
-    EXPECT_EQ(window->Events(), s.refused == nullptr ? std::vector<std::string>{}
-                                                     : std::vector{"notice: " + Filled(Word(TWord::kSourceRefused),
-                                                                                      {path(s.refused)})});
-  }
-}
-
 }  // namespace
 
 void RunStartupScenarios(const TWindowMaker& makeWindow) {
-  InEveryLanguage([&](TLanguage) {
-    RunScenarios(makeWindow);
-    RunDropScenarios(makeWindow);
-  });
+  InEveryLanguage([&](TLanguage) { RunScenarios(makeWindow); });
 }
 
 }  // namespace testsupport

@@ -79,8 +79,28 @@ std::vector<TUnreadableSource> UnreadableSources(const std::filesystem::path& di
   };
 }
 
-std::string Entry(const std::string& href, const std::string& text) {
-  return "<p><a href=\"" + href + "\"><font color=\"#080000\"> " + text + "</font></a></p>\r\n";
+std::string Entry(const std::string& href, const std::string& text, std::string_view colour) {
+  return "<p><a href=\"" + href + "\"><font color=\"" + std::string(colour) + "\"> " + text + "</font></a></p>\r\n";
+}
+
+std::string LongList(std::size_t bytes) {
+  std::string list;
+  for (int i = 0; list.size() < bytes; ++i) list += "http://example.com/" + std::to_string(i) + "\n";
+  return list;
+}
+
+void WriteLongList(const std::filesystem::path& path, std::size_t bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::string block;
+  std::size_t written = 0;
+  for (int i = 0; written < bytes;) {
+    block.clear();
+    while (block.size() < 65536 && written + block.size() < bytes) {
+      block += "http://example.com/" + std::to_string(i++) + "\n";
+    }
+    out << block;
+    written += block.size();
+  }
 }
 
 TCurrentFolder::TCurrentFolder(const std::filesystem::path& folder) : before_(std::filesystem::current_path()) {

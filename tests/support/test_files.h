@@ -1,6 +1,7 @@
 // Files, folders and page bytes for tests.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,6 +18,13 @@ std::filesystem::path PathFromUtf8(std::string_view utf8);
 
 // UTF-16 units as a file holds them, without a mark.
 std::string Utf16Bytes(std::u16string_view units, bool bigEndian);
+
+// A list of addresses long enough to be written in many blocks: some
+// 1.5 MB, or `bytes`.
+inline constexpr std::size_t kLongListBytes = 1500000;
+std::string LongList(std::size_t bytes = kLongListBytes);
+// The same list written to `path`, a block at a time however long.
+void WriteLongList(const std::filesystem::path& path, std::size_t bytes = kLongListBytes);
 
 // The golden files under tests/data.
 std::filesystem::path DataPath(std::string_view name);
@@ -40,8 +48,9 @@ class TempDir {
 std::string EntriesOf(const std::string& page);
 
 // One entry as the page writes it: a link to `href` showing `text` in the
-// default colour, with no target.
-std::string Entry(const std::string& href, const std::string& text);
+// default colour (or `colour`, "#RRGGBB"), with no target.
+std::string Entry(const std::string& href, const std::string& text, std::string_view colour);
+inline std::string Entry(const std::string& href, const std::string& text) { return Entry(href, text, "#080000"); }
 inline std::string Entry(const std::string& address) { return Entry(address, address); }
 
 // The current folder changed for as long as this lives, then put back.

@@ -13,8 +13,9 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
 # Usage: tests/win32_window/accessible_values_test.sh QUORRIN_EXE ACCESSIBLE_VALUES_EXE PO_DIR
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: $0 QUORRIN_EXE ACCESSIBLE_VALUES_EXE PO_DIR" >&2; exit 2; }
-top=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/support/test_preamble.sh
+. "$(dirname "$0")/../support/test_preamble.sh"
+arguments 3 "QUORRIN_EXE ACCESSIBLE_VALUES_EXE PO_DIR" "$@"
 # shellcheck source=tests/support/languages.sh
 . "$top/tests/support/languages.sh"
 quorrin=$(realpath -m "$1")
@@ -26,17 +27,10 @@ wine=$top/scripts/wine.sh
 # shellcheck source=tests/support/stop_program.sh
 . "$top/tests/support/stop_program.sh"
 
-skip() { echo "skipped: $*"; exit 77; }
-fail() { echo "accessible_values_test: $*" >&2; exit 1; }
 
-for tool in xdotool xwininfo localedef; do
-  command -v "$tool" >/dev/null || skip "needs $tool (scripts/setup-windows.sh installs it)"
-done
-/usr/bin/python3 -c 'import polib' 2>/dev/null || skip "needs polib (Debian's python3-polib)"
-if [ -z "${DISPLAY:-}" ]; then
-  command -v xvfb-run >/dev/null || skip "no DISPLAY, and no xvfb-run to make one"
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+installer=scripts/setup-windows.sh needs xdotool xwininfo localedef
+needs_python 'import polib' "polib (Debian's python3-polib)"
+on_a_display "$@"
 
 work=$(mktemp -d /tmp/quorrin-accessible-values.XXXXXX)
 pid=

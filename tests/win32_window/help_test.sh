@@ -9,17 +9,14 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
 # Usage: tests/win32_window/help_test.sh QUORRIN_EXE WINDOW_TEXTS_EXE VERSION
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: $0 QUORRIN_EXE WINDOW_TEXTS_EXE VERSION" >&2; exit 2; }
-top=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/support/test_preamble.sh
+. "$(dirname "$0")/../support/test_preamble.sh"
+arguments 3 "QUORRIN_EXE WINDOW_TEXTS_EXE VERSION" "$@"
 quorrin=$(realpath -m "$1")
 texts=$(realpath -m "$2")
 version=$3
 wine=$top/scripts/wine.sh
-fail() { echo "help_test: $*" >&2; exit 1; }
-if [ -z "${DISPLAY:-}" ]; then
-  command -v xvfb-run >/dev/null || { echo "skipped: no DISPLAY, and no xvfb-run to make one"; exit 77; }
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+on_a_display "$@"
 work=$(mktemp -d /tmp/quorrin-help.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 

@@ -19,8 +19,9 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
 # Usage: tests/win32_window/keyboard_test.sh QUORRIN_EXE LINKPAGE_EXE
 set -euo pipefail
-[ $# -eq 2 ] || { echo "usage: $0 QUORRIN_EXE LINKPAGE_EXE" >&2; exit 2; }
-top=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/support/test_preamble.sh
+. "$(dirname "$0")/../support/test_preamble.sh"
+arguments 2 "QUORRIN_EXE LINKPAGE_EXE" "$@"
 quorrin=$(realpath -m "$1")
 linkpage=$(realpath -m "$2")
 wine=$top/scripts/wine.sh
@@ -30,17 +31,12 @@ wine=$top/scripts/wine.sh
 . "$top/tests/support/recording_opener.sh"
 # shellcheck source=tests/support/stop_program.sh
 . "$top/tests/support/stop_program.sh"
+# shellcheck source=tests/support/page_tags.sh
+. "$top/tests/support/page_tags.sh"
 
-skip() { echo "skipped: $*"; exit 77; }
-fail() { echo "keyboard_test: $*" >&2; exit 1; }
 
-for tool in xdotool xwininfo localedef; do
-  command -v "$tool" >/dev/null || skip "needs $tool (scripts/setup-windows.sh installs it)"
-done
-if [ -z "${DISPLAY:-}" ]; then
-  command -v xvfb-run >/dev/null || skip "no DISPLAY, and no xvfb-run to make one"
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+installer=scripts/setup-windows.sh needs xdotool xwininfo localedef
+on_a_display "$@"
 [ -f "$quorrin" ] || fail "$quorrin is missing"
 [ -f "$linkpage" ] || fail "$linkpage is missing"
 
@@ -130,8 +126,9 @@ rm -f "$work/opened"
 keys shift+Tab Return       # back to 开工, pressed with Enter
 expect_opened "开工 pressed with Enter" "$page"
 expected_page "$folder/list.txt" "$work/keyboard.html" --target blank --title "我的连接" --bold --size 12
-LC_ALL=C grep -q '<b><font size="3"' "$page" \
-  || fail "the page has not the bold 12-point font: $(LC_ALL=C grep -a -m 1 '<font size' "$page")"
+bold_12=$(page_font_tag b 3 "MS Sans Serif" "#080000")
+LC_ALL=C grep -qF "$bold_12" "$page" \
+  || fail "the page has not the bold 12-point font $bold_12: $(LC_ALL=C grep -a -m 1 'face=' "$page")"
 cmp "$work/keyboard.html" "$page" \
   || fail "the page differs from what $(basename "$linkpage") writes with --target blank --title 我的连接 --bold --size 12"
 echo "The whole job done with the keyboard alone: the page written and opened ($((SECONDS - start)) s)."

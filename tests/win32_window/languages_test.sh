@@ -9,8 +9,9 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
 # Usage: tests/win32_window/languages_test.sh QUORRIN_EXE WINDOW_TEXTS_EXE PO_DIR
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: $0 QUORRIN_EXE WINDOW_TEXTS_EXE PO_DIR" >&2; exit 2; }
-top=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/support/test_preamble.sh
+. "$(dirname "$0")/../support/test_preamble.sh"
+arguments 3 "QUORRIN_EXE WINDOW_TEXTS_EXE PO_DIR" "$@"
 # shellcheck source=tests/support/languages.sh
 . "$top/tests/support/languages.sh"
 quorrin=$(realpath -m "$1")
@@ -22,15 +23,10 @@ wine=$top/scripts/wine.sh
 # shellcheck source=tests/support/stop_program.sh
 . "$top/tests/support/stop_program.sh"
 
-skip() { echo "skipped: $*"; exit 77; }
-fail() { echo "languages_test: $*" >&2; exit 1; }
 
-command -v localedef >/dev/null || skip "needs localedef (Debian's locales package)"
-/usr/bin/python3 -c 'import polib' 2>/dev/null || skip "needs polib (Debian's python3-polib)"
-if [ -z "${DISPLAY:-}" ]; then
-  command -v xvfb-run >/dev/null || skip "no DISPLAY, and no xvfb-run to make one"
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+installer="Debian's locales package" needs localedef
+needs_python 'import polib' "polib (Debian's python3-polib)"
+on_a_display "$@"
 
 work=$(mktemp -d /tmp/quorrin-languages.XXXXXX)
 pid=

@@ -10,16 +10,14 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
 # Usage: tests/win32_window/scale_test.sh WINUI_TESTS_EXE
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: $0 WINUI_TESTS_EXE" >&2; exit 2; }
-top=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/support/test_preamble.sh
+. "$(dirname "$0")/../support/test_preamble.sh"
+arguments 1 WINUI_TESTS_EXE "$@"
 tests=$(realpath -m "$1")
 prefix=${QUORRIN_WINEPREFIX:-$top/build-windows/wine-prefix}
 
-if [ -z "${DISPLAY:-}" ]; then
-  command -v xvfb-run >/dev/null || { echo "skipped: no DISPLAY, and no xvfb-run to make one"; exit 77; }
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-[ -f "$prefix/system.reg" ] || { echo "skipped: no Wine prefix at $prefix (scripts/setup-windows.sh makes it)"; exit 77; }
+on_a_display "$@"
+[ -f "$prefix/system.reg" ] || skip "no Wine prefix at $prefix (scripts/setup-windows.sh makes it)"
 
 work=$(mktemp -d /tmp/quorrin-scale.XXXXXX)
 export QUORRIN_WINEPREFIX=$work/prefix

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "control_ids.h"
+#include "test_files.h"
 #include "main_form_description.h"
 #include "wide_text_win.h"
 
@@ -46,6 +47,29 @@ bool WaitFor(int seconds, TDone done) {
   return true;
 }
 
+// The window captioned `caption` of the process `id`: other programs'
+// windows (the window tests', run beside this one) may have the caption too.
+HWND WindowOf(DWORD id, const std::wstring& caption) {
+  struct TSearch {
+    DWORD id;
+    const std::wstring* caption;
+    HWND found = nullptr;
+  } search{id, &caption};
+  ::EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& wanted = *reinterpret_cast<TSearch*>(data);  // NOLINT(performance-no-int-to-ptr): the search comes as lParam
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(window, &owner);
+        wchar_t text[256] = {};
+        ::GetWindowTextW(window, text, 256);
+        if (owner != wanted.id || *wanted.caption != text) return TRUE;
+        wanted.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -61,11 +85,8 @@ int wmain(int argc, wchar_t** argv) {
   fs::create_directories(folder);
   const fs::path list = folder / "list.txt";
   const fs::path page = folder / "list.txt.html";
-  {
-    // A list whose page takes a while to write: some 60 MB of addresses.
-    std::ofstream out(list, std::ios::binary);
-    for (int i = 0; i < 1500000; ++i) out << "http://www.example.com/a/page/of/links/number/" << i << "\n";
-  }
+  // A list whose page takes a while to write: some 60 MB of addresses.
+  testsupport::WriteLongList(list, 40 * testsupport::kLongListBytes);
   const std::string older = "<html>the older page</html>\r\n";
   std::ofstream(page, std::ios::binary) << older;
 
@@ -80,7 +101,7 @@ int wmain(int argc, wchar_t** argv) {
   ::CloseHandle(process.hThread);
   const std::wstring caption = linkpage::WideFromUtf8(testsupport::kMainCaption);
   HWND window = nullptr;
-  WaitFor(30, [&] { return (window = ::FindWindowW(nullptr, caption.c_str())) != nullptr; });
+  WaitFor(30, [&] { return (window = WindowOf(process.dwProcessId, caption)) != nullptr; });
   int status = 0;
   if (window == nullptr) {
     status = Fail("no window captioned as the main window within 30 s");
