@@ -18,7 +18,7 @@
 #include "link_page_settings.h"
 #include "modern_page.h"
 #include "named_font_sizes.h"
-#include "option_words.h"
+#include "page_choices.h"
 #include "page_font.h"
 #include "page_writer.h"
 #include "shell_open.h"

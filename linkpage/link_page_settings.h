@@ -10,7 +10,7 @@
 
 namespace linkpage {
 
-// Where a link opens (the page's target attribute); kTargets (option_words.h)
+// Where a link opens (the page's target attribute); kTargets (page_choices.h)
 // holds each one's option word, page prefix and caption.
 enum TLinkTarget : std::uint8_t { ltDefault = 0, ltSelf, ltBlank, ltParent, ltTop };
 

@@ -12,7 +12,7 @@
 #include "languages.h"
 #include "main_form_description.h"
 #include "main_window_commands.h"
-#include "option_words.h"
+#include "page_choices.h"
 #include "words.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "option_words.h"
+#include "page_choices.h"
 
 using fuzzcheck::Check;
 using namespace linkpage;

@@ -21,7 +21,7 @@
 #include "generate_scenarios.h"
 #include "main_form.h"
 #include "main_form_description.h"
-#include "option_words.h"
+#include "page_choices.h"
 #include "page_writer.h"
 #include "control_ids.h"
 #include "resource.h"
