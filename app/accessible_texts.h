@@ -1,12 +1,12 @@
 // What assistive technology is told of the values the main window's font
 // and colour labels stand for; the names and descriptions of its controls
-// are the main form's table (main_form.h).
+// are the main form's table (main_form_table.h).
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "main_form.h"
+#include "main_form_table.h"
 #include "page_font.h"
 
 // What 字体 and 颜色 tell as their value, as a combo box tells its entry:

@@ -16,7 +16,7 @@
 #include <QTimer>
 
 #include "accessible_texts.h"
-#include "main_form.h"
+#include "main_form_table.h"
 #include "app_icon.h"
 #include "main_caption.h"
 #include "application.h"

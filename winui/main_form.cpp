@@ -12,7 +12,7 @@
 #include "accessible_texts.h"
 #include "control_ids.h"
 #include "form_layout.h"
-#include "main_form.h"
+#include "main_form_table.h"
 #include "messages.h"
 #include "pressable_label.h"
 #include "resource.h"

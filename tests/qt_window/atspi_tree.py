@@ -21,7 +21,7 @@ from gi.repository import Atspi  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from catalogue import catalogue_words  # noqa: E402
-from main_form import main_form, spoken_name  # noqa: E402
+from main_form_table import main_form, spoken_name  # noqa: E402
 
 # The action calls used are the ones every version has, deprecated or not.
 warnings.filterwarnings("ignore", category=DeprecationWarning)

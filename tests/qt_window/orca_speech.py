@@ -31,7 +31,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from catalogue import catalogue_words  # noqa: E402
-from main_form import main_form, spoken_name, tab_order  # noqa: E402
+from main_form_table import main_form, spoken_name, tab_order  # noqa: E402
 
 QUORRIN, PO_DIR, WORK = sys.argv[1:4]
 CAPTION = "Quorrin    Brelvo03-05-03"

@@ -11,7 +11,7 @@
 
 #include "language.h"
 #include "languages.h"
-#include "main_form.h"
+#include "main_form_table.h"
 #include "word_keys.h"
 
 namespace testsupport {
@@ -35,7 +35,7 @@ struct TFormText {
 };
 
 // A control as the user sees it: its place and kind here, its words from the
-// main form's table (app/main_form.h), each beside the Simplified Chinese the
+// main form's table (app/main_form_table.h), each beside the Simplified Chinese the
 // window has always shown.
 struct TFormControl {
   // A control whose caption is the table's word.

@@ -3,7 +3,7 @@
 // ui/main_window.ui, its identifier in winui/resource.h), the word it shows,
 // what a screen reader calls it and is told it does, and the role it plays.
 // Both windows set their controls from this table in a loop, and the tests
-// (tests/support/main_form_description.h, tests/support/main_form.py) check
+// (tests/support/main_form_description.h, tests/support/main_form_table.py) check
 // both against it. Where a control sits and how large it is stays the form's.
 #pragma once
 

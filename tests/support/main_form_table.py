@@ -1,4 +1,4 @@
-"""The main form's table (app/main_form.h), for the test scripts that check
+"""The main form's table (app/main_form_table.h), for the test scripts that check
 what a screen reader finds in the window against it.
 
 Each control has its name, role (the table's TControlRole without its k:
@@ -18,7 +18,7 @@ _ROW = re.compile(r'\{"(\w+)",\s*TControlRole::k(\w+),\s*' + _WORD + r',\s*(?:"(
 
 def main_form():
     """The table's rows in its order, as dicts."""
-    with open(os.path.join(TOP, "app", "main_form.h"), encoding="utf-8") as header:
+    with open(os.path.join(TOP, "app", "main_form_table.h"), encoding="utf-8") as header:
         text = header.read()
     controls = [dict(zip(("name", "role", "caption", "label", "accessible_name", "description"), row))
                 for row in _ROW.findall(text)]
@@ -27,7 +27,7 @@ def main_form():
             control[key] = control[key] or None
     count = re.search(r"std::array<TMainControl, (\d+)> kMainForm", text)
     if count is None or int(count.group(1)) != len(controls):
-        raise RuntimeError(f"read {len(controls)} rows of app/main_form.h's kMainForm, not its count")
+        raise RuntimeError(f"read {len(controls)} rows of app/main_form_table.h's kMainForm, not its count")
     return controls
 
 
