@@ -186,6 +186,17 @@ LangString LeftInPlaceTitle ${LANG_TRADCHINESE} "未能完全解除安裝"
 LangString LeftInPlace ${LANG_ENGLISH} "Some of $(^NameDA)'s files in $INSTDIR are in use and could not be removed. Close $(^NameDA), then uninstall it again."
 LangString LeftInPlace ${LANG_SIMPCHINESE} "$INSTDIR 中 $(^NameDA) 的部分文件正在使用，无法删除。请关闭 $(^NameDA)，然后再卸载一次。"
 LangString LeftInPlace ${LANG_TRADCHINESE} "$INSTDIR 中 $(^NameDA) 的部分檔案正在使用中，無法刪除。請關閉 $(^NameDA)，然後再解除安裝一次。"
+; The language question, the setup's first box, asked in the system's
+; language: it comes before any language is chosen, so its words are those of
+; the language the setup starts in, the system's where the setup speaks it.
+LangString LanguageTitle ${LANG_ENGLISH} "Installer Language"
+LangString LanguageTitle ${LANG_SIMPCHINESE} "安装程序语言"
+LangString LanguageTitle ${LANG_TRADCHINESE} "安裝程式語言"
+LangString LanguageQuestion ${LANG_ENGLISH} "Please select a language."
+LangString LanguageQuestion ${LANG_SIMPCHINESE} "请选择安装程序的语言。"
+LangString LanguageQuestion ${LANG_TRADCHINESE} "請選擇安裝程式的語言。"
+!define MUI_LANGDLL_WINDOWTITLE "$(LanguageTitle)"
+!define MUI_LANGDLL_INFO "$(LanguageQuestion)"
 
 VIProductVersion "${VERSION}"
 VIFileVersion "${VERSION}"
