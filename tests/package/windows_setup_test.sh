@@ -442,8 +442,8 @@ language_question() {
     IFS='|' read -r setup_locale caption question <<<"$each"
     run_setup "$setup" &
     status=0
-    texts=$(LC_ALL=$setup_locale wine 90 "$(windows_path "$build/bin/window_texts.exe")" --dialog "$caption" 60) \
-      || status=$?
+    texts=$(LC_ALL=$setup_locale wine 90 "$(windows_path "$build/bin/window_texts.exe")" --dialog "$caption" 60 \
+      | tr -d '\r') || status=$?
     wait $! || true
     [ "$status" -eq 0 ] || fail "$setup_locale: no box captioned \"$caption\" within 60 s (status $status)"
     grep -qxF "$question" <<<"$texts" || fail "$setup_locale: the box captioned \"$caption\" does not ask \"$question\": $texts"
