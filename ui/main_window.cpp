@@ -16,9 +16,9 @@
 #include <QTimer>
 
 #include "accessible_texts.h"
-#include "main_form_table.h"
 #include "app_icon.h"
 #include "main_caption.h"
+#include "main_form_table.h"
 #include "application.h"
 #include "drop_target.h"
 #include "fixed_size.h"
@@ -163,7 +163,8 @@ void TForm1::DescribePageFont() {
   const TWindowFont& font = pageFont_.Font();
   const std::string fontValue = FontLabelValue(font, pixelsPerInch_);
   ui.ShowLabel->setAccessibleDescription(QString::fromStdString(fontValue));
-  ui.FontLabel->setAccessibleDescription(QString::fromStdString(DescriptionWithValue(fontValue, MainControl("FontLabel"))));
+  ui.FontLabel->setAccessibleDescription(
+      QString::fromStdString(DescriptionWithValue(fontValue, MainControl("FontLabel"))));
   ui.ColorLabel->setAccessibleDescription(
       QString::fromStdString(DescriptionWithValue(ColorLabelValue(font), MainControl("ColorLabel"))));
 }

@@ -344,13 +344,14 @@ void TForm1::ComboBox1Chosen() {
 // that open dialogs and addresses are pressed from the keyboard too.
 void TForm1::DescribeControls() {
   for (const TMainControl& control : kMainForm) {
-    if (!control.accessibleName && !control.description) continue;
+    const bool link = control.role == TControlRole::kLink;
+    const bool pressable = link || control.role == TControlRole::kPressableLabel;
+    if (!control.accessibleName && !control.description && !pressable) continue;
     TAccessibleTraits traits;
     if (control.accessibleName) traits.name = WideFromUtf8(Word(*control.accessibleName));
     if (control.description) traits.description = WideFromUtf8(Word(*control.description));
     const HWND window = ::GetDlgItem(handle_, IdOf(control.name));
-    if (control.role == TControlRole::kPressableLabel || control.role == TControlRole::kLink) {
-      const bool link = control.role == TControlRole::kLink;
+    if (pressable) {
       traits.role = link ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_PUSHBUTTON;
       traits.pressAction = WideFromUtf8(Word(link ? TWord::kJumpAction : TWord::kPressAction));
       traits.pressNotification = STN_CLICKED;
