@@ -35,8 +35,8 @@ struct TFormText {
 };
 
 // A control as the user sees it: its place and kind here, its words from the
-// main form's table (app/main_form_table.h), each beside the Simplified Chinese the
-// window has always shown.
+// main form's table (app/main_form_table.h), each beside the Simplified
+// Chinese the window has always shown.
 struct TFormControl {
   // A control whose caption is the table's word.
   constexpr TFormControl(std::string_view name, TControlKind kind, std::string_view zhCaption, int x, int y,
