@@ -10,6 +10,6 @@ std::string ColorLabelValue(const TWindowFont& font) {
   return ColorDescription(font.color);
 }
 
-std::string DescriptionWithValue(std::string_view value, const TAccessibleText& text) {
-  return Filled(Word(TWord::kValueAndDescription), {value, Word(text.description)});
+std::string DescriptionWithValue(std::string_view value, const TMainControl& control) {
+  return Filled(Word(TWord::kValueAndDescription), {value, control.description ? Word(*control.description) : ""});
 }

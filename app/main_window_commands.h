@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "link_page_settings.h"
-#include "option_words.h"
+#include "page_choices.h"
 #include "page_font.h"
 
 // The two file dialogs: one filter ("description|patterns", the description

@@ -31,24 +31,10 @@ bool SameFace(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::int32_t PointSize(int height, int pixelsPerInch) {
-  if (pixelsPerInch <= 0) return 0;
-  const double points = std::abs(static_cast<double>(height)) * 72.0 / pixelsPerInch;
-  return static_cast<std::int32_t>(std::lround(points));
-}
-
-int HeightOfPoints(double points, int pixelsPerInch) {
-  return -static_cast<int>(std::lround(std::abs(points) * pixelsPerInch / 72.0));
-}
-
 TWindowFont StartingPageFont(int pixelsPerInch) {
   TWindowFont font;
   font.height = HeightOfPoints(QUORRIN_WINDOW_POINTS, pixelsPerInch);
   return font;
-}
-
-std::int32_t PagePoints(double points, int pixelsPerInch) {
-  return PointSize(HeightOfPoints(points, pixelsPerInch), pixelsPerInch);
 }
 
 TWindowFont ApplyFontChoice(const TWindowFont& current, const TFontChoice& choice) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "font_sizes.h"
 #include "link_page_settings.h"
 #include "window_look.h"
 #include "word_keys.h"
@@ -31,24 +32,15 @@ struct TWindowFont {
   friend bool operator==(const TWindowFont&, const TWindowFont&) = default;
 };
 
-// Whole points from a height: height × 72 / pixelsPerInch rounded to the
-// nearest, halves away from zero, positive for a negative height.
-std::int32_t PointSize(int height, int pixelsPerInch);
-
-// The character height (negative) of a size in points, rounded as above.
-int HeightOfPoints(double points, int pixelsPerInch);
+// How sizes become heights and back are the page's rules.
+using linkpage::HeightOfPoints;
+using linkpage::kStandardPixelsPerInch;
+using linkpage::PagePoints;
+using linkpage::PointSize;
 
 // The page font a window starts with on a screen of `pixelsPerInch`: the
 // window's own font, 8 points at every resolution (11 pixels at 96, 16 at 144).
 TWindowFont StartingPageFont(int pixelsPerInch);
-
-// The screen the command line writes pages for, having none: the common one.
-inline constexpr int kStandardPixelsPerInch = 96;
-
-// The size a page gets for a size chosen in the font dialog: whole points of
-// the height the font is made in (10.5 points is 14 pixels at 96 pixels per
-// inch, written as 11).
-std::int32_t PagePoints(double points, int pixelsPerInch);
 
 // What the font dialog says when it is confirmed.
 struct TFontChoice {

@@ -25,10 +25,4 @@ void PrepareStandardStreams();
 // Windows' own console programs write it.
 void PrintText(std::FILE* stream, std::string_view utf8);
 
-// The user's languages for programs' words, most preferred first, as
-// language or locale tags ("zh_TW.UTF-8", "en-US"): on Linux from LANGUAGE,
-// then the first of LC_ALL, LC_MESSAGES and LANG that is set; on Windows the
-// user's display languages.
-std::vector<std::string> UserLanguageTags();
-
 }  // namespace cli

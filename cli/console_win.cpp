@@ -59,22 +59,4 @@ void PrintText(std::FILE* stream, std::string_view utf8) {
   ::WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
-std::vector<std::string> UserLanguageTags() {
-  std::vector<std::string> tags;
-  ULONG count = 0;
-  ULONG length = 0;
-  if (::GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &length) && length > 0) {
-    std::wstring names(length, L'\0');
-    if (::GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &length)) {
-      // Names each ended by a zero, the list by one more.
-      for (std::size_t at = 0; at < names.size() && names[at] != L'\0';) {
-        const std::size_t end = names.find(L'\0', at);
-        tags.push_back(linkpage::Utf8FromWide(names.substr(at, end - at)));
-        at = end + 1;
-      }
-    }
-  }
-  return tags;
-}
-
 }  // namespace cli

@@ -13,15 +13,14 @@
 #include "bookmark_file.h"
 #include "colour_contrast.h"
 #include "console.h"
+#include "font_sizes.h"
 #include "help_formatter.h"
-#include "language.h"
 #include "link_page_settings.h"
 #include "modern_page.h"
-#include "named_font_sizes.h"
-#include "option_words.h"
-#include "page_font.h"
+#include "page_choices.h"
 #include "page_writer.h"
 #include "shell_open.h"
+#include "user_languages.h"
 
 namespace {
 
@@ -90,7 +89,7 @@ TLinkPageSettings SettingsFrom(const TOptions& options) {
   if (!options.language.empty()) {
     settings.language = options.language;
   } else {
-    settings.language = LanguageTag(LanguageOfTags(cli::UserLanguageTags()));
+    settings.language = PageLanguageOfTags(UserLanguageTags());
   }
   return settings;
 }

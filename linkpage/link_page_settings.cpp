@@ -1,6 +1,6 @@
 #include "link_page_settings.h"
 
-#include "option_words.h"
+#include "page_choices.h"
 
 namespace linkpage {
 

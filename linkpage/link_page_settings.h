@@ -10,7 +10,7 @@
 
 namespace linkpage {
 
-// Where a link opens (the page's target attribute); kTargets (option_words.h)
+// Where a link opens (the page's target attribute); kTargets (page_choices.h)
 // holds each one's option word, page prefix and caption.
 enum TLinkTarget : std::uint8_t { ltDefault = 0, ltSelf, ltBlank, ltParent, ltTop };
 
@@ -65,7 +65,8 @@ enum class TPageKind : std::uint8_t {
   kBookmarks,
 };
 
-// The modern page's language when none is given.
+// The modern page's language when none is given; the command line gives the
+// user's (user_languages.h).
 inline constexpr std::string_view kDefaultLanguage = "zh-CN";
 
 // Title and face are text as a person typed it, in UTF-8; the page format

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "link_line.h"
-#include "option_words.h"
+#include "page_choices.h"
 #include "page_escaping.h"
 
 namespace linkpage {

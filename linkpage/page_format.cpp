@@ -6,14 +6,9 @@
 namespace linkpage {
 namespace {
 
-// The generator note reads "此网页由Brelvo制作的Quorrin软件产生", here in GB2312.
-constexpr std::string_view kGeneratorNote =
-    "\xB4\xCB\xCD\xF8\xD2\xB3\xD3\xC9" "Brelvo" "\xD6\xC6\xD7\xF7\xB5\xC4"
-    "Quorrin" "\xC8\xED\xBC\xFE\xB2\xFA\xC9\xFA";
-// The same note in UTF-8.
-constexpr std::string_view kGeneratorNoteUtf8 =
-    "\xE6\xAD\xA4\xE7\xBD\x91\xE9\xA1\xB5\xE7\x94\xB1" "Brelvo"
-    "\xE5\x88\xB6\xE4\xBD\x9C\xE7\x9A\x84" "Quorrin" "\xE8\xBD\xAF\xE4\xBB\xB6\xE4\xBA\xA7\xE7\x94\x9F";
+// The generator note, put into the page's encoding as the title is (GB2312
+// pages have always carried it in GB2312).
+constexpr std::string_view kGeneratorNote = "此网页由Brelvo制作的Quorrin软件产生";
 
 constexpr std::string_view kEntryEnd = "</font></a></p>";
 
@@ -36,7 +31,7 @@ TPageFormat::TPageFormat(const TLinkPageSettings& settings)
   const std::string color = HtmlColorHex(font.color);
   const TFontStyles styles = font.styles;
   const bool utf8 = settings.charset == TPageCharset::kUtf8;
-  const std::string_view note = utf8 ? kGeneratorNoteUtf8 : kGeneratorNote;
+  const std::string note = Utf8ToPageText(kGeneratorNote, settings.charset);
   std::string buffer;
 
   head_.append("<html>\n\n<head>\n");

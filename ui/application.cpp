@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
 
+#include "main_caption.h"
 #include "messages.h"
 #include "modal_dialogs.h"
 #include "qt_words.h"
@@ -35,8 +35,7 @@ void TApplication::ShowException(std::string_view message) {
 }
 
 QString ProgramTitle() {
-  const QString file = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-  return QString::fromStdString(ApplicationTitle(file.toStdString()));
+  return QStringLiteral(QUORRIN_PROGRAM_TITLE);
 }
 
 bool LoadQtTranslations(QCoreApplication& application, TLanguage language) {

@@ -21,8 +21,8 @@ class TApplication : public QApplication {
   void ShowException(std::string_view message);
 };
 
-// The caption of the program's message boxes: ApplicationTitle() of this
-// program's file name.
+// The caption of the program's message boxes: the program's title, "Quorrin",
+// whatever the program file is named.
 QString ProgramTitle();
 
 // Loads Qt's own texts in `language` (qtbase_zh_CN, qtbase_zh_TW), so that

@@ -15,8 +15,12 @@ namespace {
 // label would be static text. Pressed as a button is: after the call returns.
 class TAccessibleClickableLabel final : public QAccessibleWidget {
  public:
-  explicit TAccessibleClickableLabel(TClickableLabel* label)
-      : QAccessibleWidget(label, label->property("link").toBool() ? QAccessible::Link : QAccessible::Button) {}
+  explicit TAccessibleClickableLabel(TClickableLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+  // Read afresh: the window may mark a label a link after Qt made this.
+  QAccessible::Role role() const override {
+    return widget()->property("link").toBool() ? QAccessible::Link : QAccessible::Button;
+  }
 
   QString text(QAccessible::Text kind) const override {
     QString text = QAccessibleWidget::text(kind);

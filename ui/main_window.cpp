@@ -18,6 +18,7 @@
 #include "accessible_texts.h"
 #include "app_icon.h"
 #include "main_caption.h"
+#include "main_form_table.h"
 #include "application.h"
 #include "drop_target.h"
 #include "fixed_size.h"
@@ -40,14 +41,16 @@ TForm1::TForm1(QWidget* parent)
   setFont(WindowFont());
   ui.setupUi(this);
   setWindowTitle(QStringLiteral(QUORRIN_MAIN_CAPTION));
-  // The captions in the language in use.
-  const std::pair<QWidget*, TWord> captions[] = {
-      {ui.Label1, TWord::kLabel1},   {ui.Label2, TWord::kLabel2},         {ui.Label3, TWord::kLabel3},
-      {ui.Label4, TWord::kLabel4},   {ui.Button1, TWord::kButton1},       {ui.Button2, TWord::kButton2},
-      {ui.Button3, TWord::kButton3}, {ui.Button4, TWord::kButton4},       {ui.FontLabel, TWord::kFontLabel},
-      {ui.ColorLabel, TWord::kColorLabel}, {ui.ShowLabel, TWord::kShowLabel}, {ui.Label7, TWord::kPageKindLabel},
-  };
-  for (const auto& [control, word] : captions) control->setProperty("text", QtWord(word));
+  // The captions, names and descriptions in the language in use, and each
+  // control's role where the form does not say it.
+  for (const TMainControl& control : kMainForm) {
+    QWidget* widget = findChild<QWidget*>(QtText(control.name));
+    if (control.caption) widget->setProperty("text", QtWord(*control.caption));
+    if (control.accessibleName) widget->setAccessibleName(QtWord(*control.accessibleName));
+    if (control.description) widget->setAccessibleDescription(QtWord(*control.description));
+    // A pressable label plays a button to assistive technology, an address a link.
+    if (control.role == TControlRole::kLink) widget->setProperty("link", true);
+  }
 
   // Minimise and close, no maximise; above all ordinary windows.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -62,19 +65,7 @@ TForm1::TForm1(QWidget* parent)
   for (const linkpage::TPageKindRow& row : linkpage::kPageKinds) {
     ui.ComboBox2->addItem(QtText(PageKindCaption(row)), static_cast<int>(row.value));
   }
-  ui.TitleEdit->setText(QtWord(TWord::kDefaultTitle));
   ui.ComboBox1->SetTypeAheadRule(TypeAheadPosition);
-  // What a screen reader says where a caption does not say it.
-  const auto describe = [](QWidget* control, const TAccessibleText& text) {
-    if (text.name) control->setAccessibleName(QtWord(*text.name));
-    control->setAccessibleDescription(QtWord(text.description));
-  };
-  describe(ui.Button2, kSourceButtonText);
-  describe(ui.Button3, kOutputButtonText);
-  describe(ui.FontLabel, kFontLabelText);
-  describe(ui.ColorLabel, kColorLabelText);
-  describe(ui.Label6, kHomePageLabelText);
-  describe(ui.Label5, kMailLabelText);
   // The contact labels fit their text.
   ui.Label5->adjustSize();
   ui.Label6->adjustSize();
@@ -172,9 +163,10 @@ void TForm1::DescribePageFont() {
   const TWindowFont& font = pageFont_.Font();
   const std::string fontValue = FontLabelValue(font, pixelsPerInch_);
   ui.ShowLabel->setAccessibleDescription(QString::fromStdString(fontValue));
-  ui.FontLabel->setAccessibleDescription(QString::fromStdString(DescriptionWithValue(fontValue, kFontLabelText)));
+  ui.FontLabel->setAccessibleDescription(
+      QString::fromStdString(DescriptionWithValue(fontValue, MainControl("FontLabel"))));
   ui.ColorLabel->setAccessibleDescription(
-      QString::fromStdString(DescriptionWithValue(ColorLabelValue(font), kColorLabelText)));
+      QString::fromStdString(DescriptionWithValue(ColorLabelValue(font), MainControl("ColorLabel"))));
 }
 
 void TForm1::Label5Click() {

@@ -10,7 +10,9 @@
 
 #include "accessible_control.h"
 #include "accessible_texts.h"
+#include "control_ids.h"
 #include "form_layout.h"
+#include "main_form_table.h"
 #include "messages.h"
 #include "pressable_label.h"
 #include "resource.h"
@@ -45,14 +47,6 @@ constexpr THandler kHandlers[] = {
     {Label6, STN_CLICKED, &TForm1::Label6Click},
     {ComboBox1, CBN_EDITCHANGE, &TForm1::ComboBox1Typed},
     {ComboBox1, CBN_SELCHANGE, &TForm1::ComboBox1Chosen},
-};
-
-// The controls whose captions are words of the catalogues.
-constexpr std::pair<int, TWord> kCaptions[] = {
-    {Label1, TWord::kLabel1},   {Label2, TWord::kLabel2},         {Label3, TWord::kLabel3},
-    {Label4, TWord::kLabel4},   {Button1, TWord::kButton1},       {Button2, TWord::kButton2},
-    {Button3, TWord::kButton3}, {Button4, TWord::kButton4},       {FontLabel, TWord::kFontLabel},
-    {ColorLabel, TWord::kColorLabel}, {ShowLabel, TWord::kShowLabel}, {Label7, TWord::kPageKindLabel},
 };
 
 std::string ProgramTitle() {
@@ -124,7 +118,9 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       LayOutInPixels(handle_, pixelsPerInch_, false);
       PlaceOnScreen();
       // The captions in the language in use.
-      for (const auto& [control, word] : kCaptions) SetText(control, std::string(Word(word)));
+      for (const TMainControl& control : kMainForm) {
+        if (control.caption) SetText(IdOf(control.name), std::string(Word(*control.caption)));
+      }
       const HWND combo = ::GetDlgItem(handle_, ComboBox1);
       // Each entry carries its target: the window hands back the value.
       for (const linkpage::TTargetRow& row : linkpage::kTargets) {
@@ -142,7 +138,6 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         ::SendMessageW(kinds, CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(row.value));
       }
       ::SendMessageW(kinds, CB_SETCURSEL, 0, 0);
-      SetText(TitleEdit, std::string(Word(TWord::kDefaultTitle)));
       contactFont_ = CreateScreenFont(StartingPageFont(pixelsPerInch_));
       for (const int label : {Label5, Label6}) {
         ::SendDlgItemMessageW(handle_, label, WM_SETFONT, reinterpret_cast<WPARAM>(contactFont_), FALSE);
@@ -348,24 +343,22 @@ void TForm1::ComboBox1Chosen() {
 // What a screen reader says where a caption does not say it; the labels
 // that open dialogs and addresses are pressed from the keyboard too.
 void TForm1::DescribeControls() {
-  const auto describe = [this](int control, const TAccessibleText& text, LONG role) {
+  for (const TMainControl& control : kMainForm) {
+    const bool link = control.role == TControlRole::kLink;
+    const bool pressable = link || control.role == TControlRole::kPressableLabel;
+    if (!control.accessibleName && !control.description && !pressable) continue;
     TAccessibleTraits traits;
-    if (text.name) traits.name = WideFromUtf8(Word(*text.name));
-    traits.description = WideFromUtf8(Word(text.description));
-    traits.role = role;
-    if (role != 0) {
-      traits.pressAction = WideFromUtf8(Word(role == ROLE_SYSTEM_LINK ? TWord::kJumpAction : TWord::kPressAction));
+    if (control.accessibleName) traits.name = WideFromUtf8(Word(*control.accessibleName));
+    if (control.description) traits.description = WideFromUtf8(Word(*control.description));
+    const HWND window = ::GetDlgItem(handle_, IdOf(control.name));
+    if (pressable) {
+      traits.role = link ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_PUSHBUTTON;
+      traits.pressAction = WideFromUtf8(Word(link ? TWord::kJumpAction : TWord::kPressAction));
       traits.pressNotification = STN_CLICKED;
-      MakePressable(::GetDlgItem(handle_, control));
+      MakePressable(window);
     }
-    SetAccessibleTraits(::GetDlgItem(handle_, control), std::move(traits));
-  };
-  describe(Button2, kSourceButtonText, 0);
-  describe(Button3, kOutputButtonText, 0);
-  describe(FontLabel, kFontLabelText, ROLE_SYSTEM_PUSHBUTTON);
-  describe(ColorLabel, kColorLabelText, ROLE_SYSTEM_PUSHBUTTON);
-  describe(Label6, kHomePageLabelText, ROLE_SYSTEM_LINK);
-  describe(Label5, kMailLabelText, ROLE_SYSTEM_LINK);
+    SetAccessibleTraits(window, std::move(traits));
+  }
   DescribePageFont();
 }
 

@@ -3,7 +3,6 @@
 
 #include "language.h"
 
-// From the user's preferred user-interface languages
-// (GetUserPreferredUILanguages), most preferred first, or the user's default
-// one (GetUserDefaultUILanguage) where the list is not to be had.
+// The first of the user's languages (linkpage::UserLanguageTags()) that the
+// windows speak.
 TLanguage SystemLanguage();

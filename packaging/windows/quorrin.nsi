@@ -136,6 +136,12 @@ Page custom InstallModePage InstallModePageLeave
   VIAddVersionKey /LANG=${language} "LegalCopyright" "${COPYRIGHT}"
 !macroend
 
+; The language question, the setup's first box, asked in the system's
+; language: it comes before any language is chosen, so its words are those of
+; the language the setup starts in, the system's where the setup speaks it.
+!define MUI_LANGDLL_WINDOWTITLE "$(SetupLanguageTitle)"
+!define MUI_LANGDLL_INFO "$(SetupLanguageQuestion)"
+
 VIProductVersion "${VERSION}"
 VIFileVersion "${VERSION}"
 ; The languages (English first), their texts, their version keys and the

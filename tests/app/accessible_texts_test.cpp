@@ -14,7 +14,7 @@ TEST(AccessibleTexts, TheLabelsTellTheFontAndColourInWords) {
   TWindowFont font;
   EXPECT_EQ(FontLabelValue(font, 96), "MS Sans Serif，8 磅，常规，窗口文字颜色");
   EXPECT_EQ(ColorLabelValue(font), "窗口文字颜色");
-  EXPECT_EQ(DescriptionWithValue(FontLabelValue(font, 96), kFontLabelText),
+  EXPECT_EQ(DescriptionWithValue(FontLabelValue(font, 96), MainControl("FontLabel")),
             "MS Sans Serif，8 磅，常规，窗口文字颜色。选择链接文字的字体、大小、样式和颜色");
 
   struct TCase {
@@ -43,12 +43,12 @@ TEST(AccessibleTexts, EachLanguageSaysItInItsOwnWords) {
     EXPECT_EQ(value, "MS Sans Serif" + separator + Filled(Word(TWord::kFontPoints), {"8"}) + separator +
                          std::string(Word(TWord::kStyleRegular)) + separator +
                          std::string(Word(TWord::kWindowTextColor)));
-    EXPECT_EQ(DescriptionWithValue(ColorLabelValue(font), kColorLabelText),
+    EXPECT_EQ(DescriptionWithValue(ColorLabelValue(font), MainControl("ColorLabel")),
               Filled(Word(TWord::kValueAndDescription),
                      {Word(TWord::kWindowTextColor), Word(TWord::kColorLabelDescription)}));
   });
   const testsupport::TLanguageInUse english(TLanguage::kEnglish);
-  EXPECT_EQ(DescriptionWithValue(ColorLabelValue(font), kColorLabelText),
+  EXPECT_EQ(DescriptionWithValue(ColorLabelValue(font), MainControl("ColorLabel")),
             "window text colour. Choose the colour of the link text");
 }
 

@@ -12,7 +12,8 @@
 #include "languages.h"
 #include "main_form_description.h"
 #include "main_window_commands.h"
-#include "option_words.h"
+#include "page_choices.h"
+#include "user_languages.h"
 #include "words.h"
 
 namespace {
@@ -46,6 +47,8 @@ TEST(Language, TheFirstLanguageTheWindowsSpeakDecides) {
     std::string tags;
     for (const std::string& tag : c.tags) tags += tag + " ";
     EXPECT_EQ(LanguageOfTags(c.tags), c.language) << tags;
+    // The command line's modern page speaks the same language.
+    EXPECT_EQ(linkpage::PageLanguageOfTags(c.tags), LanguageTag(c.language)) << tags;
   }
 }
 

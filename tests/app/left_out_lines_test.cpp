@@ -5,7 +5,7 @@
 
 #include "languages.h"
 #include "left_out_lines.h"
-#include "option_words.h"
+#include "page_choices.h"
 #include "page_writer.h"
 #include "test_files.h"
 #include "words.h"

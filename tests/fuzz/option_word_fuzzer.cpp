@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "option_words.h"
+#include "page_choices.h"
 
 using fuzzcheck::Check;
 using namespace linkpage;
@@ -17,8 +17,9 @@ using namespace linkpage;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-  static constexpr std::array<std::string_view, 5> kTargetWords = {"default", "self", "blank", "parent", "top"};
-  static constexpr std::array<TLinkTarget, 5> kTargetValues = {ltDefault, ltSelf, ltBlank, ltParent, ltTop};
+  static constexpr auto kTargetWords = std::to_array<std::string_view>({"default", "self", "blank", "parent", "top"});
+  static constexpr auto kTargetValues = std::to_array({ltDefault, ltSelf, ltBlank, ltParent, ltTop});
+  static_assert(kTargetValues.size() == kTargetWords.size());
   static_assert(kTargetWords.size() == linkpage::kTargets.size(), "every target of the table, each once");
   std::optional<TLinkTarget> target;
   for (std::size_t i = 0; i < kTargetWords.size(); ++i) {

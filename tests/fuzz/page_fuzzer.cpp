@@ -21,6 +21,7 @@
 
 #include "fuzz_check.h"
 #include "link_page_settings.h"
+#include "page_choices.h"
 #include "page_encoding.h"
 #include "page_writer.h"
 #include "simple_utf16_rule.h"
@@ -215,7 +216,8 @@ const std::string& WorkDir() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ByteSource in(data, size);
   TLinkPageSettings settings;
-  settings.target = static_cast<TLinkTarget>(in.Byte() % 6);  // 5: not one of the five
+  // One value past the table's: not a target.
+  settings.target = static_cast<TLinkTarget>(in.Byte() % (linkpage::kTargets.size() + 1));
   const std::uint8_t styles = in.Byte();
   for (const TFontStyle style : {fsBold, fsItalic, fsUnderline, fsStrikeOut}) {
     if (styles & (1U << style)) settings.font.styles.Include(style);

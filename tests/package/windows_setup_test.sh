@@ -22,6 +22,8 @@
 #    language: Simplified Chinese for the current user's installs, Traditional
 #    Chinese for all users', English and Simplified Chinese in the prefix
 #    with both;
+#  - the setup's first box, the language question, speaks the system's
+#    language (Simplified Chinese, Traditional Chinese, English);
 #  - both kinds in one prefix, in either order: uninstalling the one installed
 #    last leaves the other whole, its verb and the user's Send To entry
 #    included, and uninstalling that one too leaves nothing;
@@ -428,6 +430,28 @@ local_app_data=$(wine 30 cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')
 app_data=$(wine 30 cmd /c 'echo %APPDATA%' | tr -d '\r')
 send_to=$(unix_path "$app_data\\Microsoft\\Windows\\SendTo")
 txt_before=$(txt_opening)
+# The setup's first box, the language question, asked before anything is
+# installed here (after an install the setup takes the language it used):
+# in each system language its caption and question are that language's.
+# Cancel ends the setup.
+language_question() {
+  needs_display
+  local each caption question texts status
+  for each in "zh_CN.UTF-8|安装程序语言|请选择安装程序的语言。" "zh_TW.UTF-8|安裝程式語言|請選擇安裝程式的語言。" \
+      "en_US.UTF-8|Installer Language|Please select a language."; do
+    IFS='|' read -r setup_locale caption question <<<"$each"
+    run_setup "$setup" &
+    status=0
+    texts=$(LC_ALL=$setup_locale wine 90 "$(windows_path "$build/bin/window_texts.exe")" --dialog "$caption" 60 \
+      | tr -d '\r') || status=$?
+    wait $! || true
+    [ "$status" -eq 0 ] || fail "$setup_locale: no box captioned \"$caption\" within 60 s (status $status)"
+    grep -qxF "$question" <<<"$texts" || fail "$setup_locale: the box captioned \"$caption\" does not ask \"$question\": $texts"
+    echo "$setup_locale: the setup asks \"$caption: $question\""
+  done
+}
+part "the setup's language question speaks the system's language" language_question
+
 # Each kind in a language of its own, so that a Send To shortcut given back
 # to the other install is seen to be that install's.
 current_user_kind() {

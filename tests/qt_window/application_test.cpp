@@ -42,7 +42,7 @@ TEST(Application, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8(c.text));
     EXPECT_EQ(dialogs.messages[0].title, ProgramTitle());
   }
-  EXPECT_EQ(ProgramTitle(), "window_tests");
+  EXPECT_EQ(ProgramTitle(), "Quorrin");
 }
 
 TEST(Application, QtsOwnTextsAreChinese) {

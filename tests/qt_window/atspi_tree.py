@@ -21,6 +21,7 @@ from gi.repository import Atspi  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from catalogue import catalogue_words  # noqa: E402
+from main_form_table import main_form, spoken_name  # noqa: E402
 
 # The action calls used are the ones every version has, deprecated or not.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -31,23 +32,33 @@ PO_DIR = sys.argv[2]
 
 WORDS = catalogue_words(PO_DIR, LANGUAGE)
 
-# role, name, label (the labelled-by relation), pressable: a press action
-# and focusable.
-EXPECTED = [
-    ("text", WORDS["Label1"], WORDS["Label1"], False),
-    ("text", WORDS["Label2"], WORDS["Label2"], False),
-    ("text", WORDS["Label4"], WORDS["Label4"], False),
-    ("combo box", None, WORDS["Label3"], False),
-    ("combo box", None, WORDS["PageKindLabel"], False),
-    ("push button", WORDS["SourceButtonName"], None, True),
-    ("push button", WORDS["OutputButtonName"], None, True),
-    ("push button", WORDS["Button4"], None, True),
-    ("push button", WORDS["Button1"], None, True),
-    ("push button", WORDS["FontLabelName"], None, True),
-    ("push button", WORDS["ColorLabelName"], None, True),
-    ("link", "http://www.example.com/", None, True),
-    ("link", "brelvo@example.com", None, True),
-]
+# The addresses are no words: the form's text, in every language.
+ADDRESSES = {"Label6": "http://www.example.com/", "Label5": "brelvo@example.com"}
+# What AT-SPI calls each role of the main form's table; its labels are
+# checked as what names the fields.
+ROLES = {"Edit": "text", "ComboBox": "combo box", "DropDownList": "combo box", "Button": "push button",
+         "PressableLabel": "push button", "Link": "link"}
+
+
+def expected_controls():
+    """role, name, label (the labelled-by relation), pressable: a press
+    action and focusable; a list is found by its label alone."""
+    controls = main_form()
+    expected = []
+    for control in controls:
+        if control["role"] not in ROLES:
+            continue
+        label = WORDS[next(c for c in controls if c["name"] == control["label"])["caption"]] \
+            if control["label"] else None
+        name = ADDRESSES.get(control["name"]) or spoken_name(control, controls, WORDS)
+        if control["role"] in ("ComboBox", "DropDownList"):
+            name = None
+        expected.append((ROLES[control["role"]], name, label,
+                         control["role"] in ("Button", "PressableLabel", "Link")))
+    return expected
+
+
+EXPECTED = expected_controls()
 
 
 def find_application(name, seconds):

@@ -144,8 +144,8 @@ n=$(toplevels)
 keys Tab Tab Tab Tab Tab Tab  # to 开工
 before=$(mark)
 keys Return
-# Message boxes are captioned with the program's file name.
-wait_shown "$(basename "$quorrin")" $((n + 1))
+# Message boxes are captioned with the program's title.
+wait_shown Quorrin $((n + 1))
 wait_focused "$before" "the warning box"
 maximise "a warning box"
 before=$(mark)

@@ -31,9 +31,15 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from catalogue import catalogue_words  # noqa: E402
+from main_form_table import main_form, spoken_name, tab_order  # noqa: E402
 
 QUORRIN, PO_DIR, WORK = sys.argv[1:4]
 CAPTION = "Quorrin    Brelvo03-05-03"
+# The addresses are no words: the form's text, in every language.
+ADDRESSES = {"Label6": "http://www.example.com/", "Label5": "brelvo@example.com"}
+# What Orca calls each role of the main form's table.
+ROLES = {"Edit": "text", "ComboBox": "editable combo box", "DropDownList": "combo box", "Button": "push button",
+         "PressableLabel": "push button", "Link": "link"}
 # A face every test machine has (the set-up installs it), with several
 # scripts, typed into the face list to choose it: one whose name is the same
 # in every language (the list shows a face by its name in the system's).
@@ -205,22 +211,15 @@ class Session:
     def main_window(self, mark):
         w = self.word
         start_font = self.font_words("MS Sans Serif", "8", w("StyleRegular"), w("WindowTextColor"))
-        # Each Tab stop from the first, by the words Orca says first of it.
-        stops = [
-            (w("Label1"), "text", None),
-            (w("Label2"), "text", None),
-            (w("Label3"), "editable combo box", None),
-            (w("Label4"), "text", None),
-            (w("Button1"), "push button", None),
-            (w("SourceButtonName"), "push button", None),
-            (w("OutputButtonName"), "push button", None),
-            (w("Button4"), "push button", None),
-            (w("FontLabelName"), "push button", start_font),
-            (w("ColorLabelName"), "push button", w("WindowTextColor")),
-            (w("PageKindLabel"), "combo box", None),
-            ("http://www.example.com/", "link", None),
-            ("brelvo@example.com", "link", None),
-        ]
+        # Each Tab stop from the first, by the words Orca says first of it:
+        # its name and role, as the main form's table gives them.
+        values = {"FontLabel": start_font, "ColorLabel": w("WindowTextColor")}
+        controls = main_form()
+        stops = []
+        for name in tab_order():
+            control = next(c for c in controls if c["name"] == name)
+            spoken = ADDRESSES.get(name) or spoken_name(control, controls, self.words)
+            stops.append((spoken, ROLES[control["role"]], values.get(name)))
         for i, (name, role, value) in enumerate(stops):
             spoken = f"{name} {role}."
             what = f"{spoken!r} (Tab stop {i + 1})"

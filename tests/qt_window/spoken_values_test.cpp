@@ -93,8 +93,8 @@ QString Description(QWidget* control) {
   return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
 }
 
-QString Expected(const std::string& value, const TAccessibleText& text) {
-  return QString::fromStdString(DescriptionWithValue(value, text));
+QString Expected(const std::string& value, const TMainControl& control) {
+  return QString::fromStdString(DescriptionWithValue(value, control));
 }
 
 // 字体 and 颜色 tell the page font and colour on focus, as Orca reads a
@@ -105,8 +105,8 @@ TEST(SpokenValues, TheFontAndColourLabelsTellThePageFontAndColour) {
     auto* font = Control(form, "FontLabel");
     auto* colour = Control(form, "ColorLabel");
     const TWindowFont start = StartingPageFont(96);
-    EXPECT_EQ(Description(font), Expected(FontLabelValue(start, 96), kFontLabelText));
-    EXPECT_EQ(Description(colour), Expected(ColorLabelValue(start), kColorLabelText));
+    EXPECT_EQ(Description(font), Expected(FontLabelValue(start, 96), MainControl("FontLabel")));
+    EXPECT_EQ(Description(colour), Expected(ColorLabelValue(start), MainControl("ColorLabel")));
     EXPECT_EQ(Description(Control(form, "ShowLabel")), QString::fromStdString(FontLabelValue(start, 96)));
 
     TScriptedDialogs dialogs;
@@ -119,15 +119,15 @@ TEST(SpokenValues, TheFontAndColourLabelsTellThePageFontAndColour) {
     TWindowFont chosen = start;
     chosen.style = {linkpage::fsBold};
     chosen.color = 0x000080;
-    EXPECT_EQ(Description(font), Expected(FontLabelValue(chosen, 96), kFontLabelText));
-    EXPECT_EQ(Description(colour), Expected(std::string(Word(TWord::kColorMaroon)), kColorLabelText));
+    EXPECT_EQ(Description(font), Expected(FontLabelValue(chosen, 96), MainControl("FontLabel")));
+    EXPECT_EQ(Description(colour), Expected(std::string(Word(TWord::kColorMaroon)), MainControl("ColorLabel")));
 
     dialogs.Answer([](QDialog& d) {
       dynamic_cast<QColorDialog&>(d).setCurrentColor(QColor(0x12, 0x34, 0x56));
       PressOk(d);
     });
     QTest::mouseClick(colour, Qt::LeftButton);
-    EXPECT_EQ(Description(colour), Expected("#123456", kColorLabelText));
+    EXPECT_EQ(Description(colour), Expected("#123456", MainControl("ColorLabel")));
     EXPECT_TRUE(Description(font).contains(QStringLiteral("#123456")));
   });
 }

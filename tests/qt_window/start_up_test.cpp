@@ -20,7 +20,7 @@
 #include "link_page_settings.h"
 #include "main_form_description.h"
 #include "main_window.h"
-#include "option_words.h"
+#include "page_choices.h"
 #include "type_ahead_scenarios.h"
 #include "window_test_support.h"
 

@@ -1,6 +1,6 @@
 #include "golden_pages.h"
 
-#include "option_words.h"
+#include "page_choices.h"
 
 namespace testsupport {
 

@@ -53,15 +53,15 @@ for each in $(window_languages "$top"); do
 import sys
 
 from catalogue import catalogue_words
+from main_form_table import main_form
 
 language, po, shown = sys.argv[1], sys.argv[2], sys.argv[3]
 words = catalogue_words(po, language)
-# Each control by the key of its word; the addresses are no words.
-keys = {"Label1": "Label1", "Label2": "Label2", "Label3": "Label3", "Label4": "Label4",
-        "Button1": "Button1", "Button2": "Button2", "Button3": "Button3", "Button4": "Button4",
-        "FontLabel": "FontLabel", "ColorLabel": "ColorLabel", "ShowLabel": "ShowLabel",
-        "TitleEdit": "DefaultTitle", "ComboBox1": "TargetDefault", "AboutBox": "AboutCaption",
-        "Label7": "PageKindLabel", "ComboBox2": "PageKindClassic"}
+# Each control by the key of its word, as the main form's table has it; the
+# lists by their first entries, the instructions window by its caption. The
+# addresses are no words.
+keys = {c["name"]: c["caption"] for c in main_form() if c["caption"]}
+keys.update({"ComboBox1": "TargetDefault", "ComboBox2": "PageKindClassic", "AboutBox": "AboutCaption"})
 texts = dict(line.rstrip("\r\n").split("=", 1) for line in open(shown, encoding="utf-8") if "=" in line)
 faults = [f"{name}: {texts.get(name)!r}, the catalogue says {words[key]!r}"
           for name, key in keys.items() if texts.get(name) != words[key]]

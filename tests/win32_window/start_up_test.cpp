@@ -14,7 +14,7 @@
 #include "languages.h"
 #include "main_form.h"
 #include "main_form_description.h"
-#include "option_words.h"
+#include "page_choices.h"
 #include "accessible_texts.h"
 #include "test_files.h"
 #include "type_ahead_scenarios.h"

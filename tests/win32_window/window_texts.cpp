@@ -4,6 +4,8 @@
 // instructions window's caption: what a user of the running program reads.
 // window_texts.exe --message CAPTION SECONDS: the same for a message box:
 // prints its text, then presses its OK button.
+// window_texts.exe --dialog CAPTION SECONDS: the same for any dialog box:
+// prints each of its controls' texts, a line each, then presses Cancel.
 // Exit status 1 when no such window showed in time.
 #include <windows.h>
 
@@ -46,6 +48,16 @@ int wmain(int argc, wchar_t** argv) {
     ::Sleep(500);
     std::printf("%s\n", TextOf(::GetDlgItem(box, 0xFFFF)).c_str());
     ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return 0;
+  }
+  if (argc == 4 && std::wstring(argv[1]) == L"--dialog") {
+    const HWND box = WaitForWindow(L"#32770", argv[2], std::wcstol(argv[3], nullptr, 10));
+    if (box == nullptr) return 1;
+    ::Sleep(500);
+    for (HWND control = ::GetWindow(box, GW_CHILD); control != nullptr; control = ::GetWindow(control, GW_HWNDNEXT)) {
+      std::printf("%s\n", TextOf(control).c_str());
+    }
+    ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     return 0;
   }
   if (argc != 3) return 2;

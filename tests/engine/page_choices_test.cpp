@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "option_words.h"
+#include "page_choices.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "option_words.h"
+#include "page_choices.h"
 
 #include <algorithm>
 

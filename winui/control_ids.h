@@ -1,5 +1,5 @@
-// The identifiers of the dialog template's controls, by the names both
-// forms use (tests/support/main_form_description.h).
+// The identifiers of the main form's controls in the dialog template, by the
+// names both forms use (app/main_form_table.h).
 #pragma once
 
 #include <string_view>
