@@ -17,14 +17,15 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   KeepFixedSize(*this);
-  // Left open, it must not keep the program running once the main window closes.
-  setAttribute(Qt::WA_QuitOnClose, false);
+  // Open, it leaves the main window its keyboard; left open, it does not
+  // keep the program running once the main window closes.
+  LetOwnerKeepTheKeyboard(*this);
 }
 
 void TAboutBox::ShowBeside(const QWidget& owner) {
   // Placed the first time: beside the main window where the screen has room,
   // else centred; later it opens where it was left. Where the desktop places
-  // windows itself, it places this one as a window of the main window's.
+  // windows itself, it places this one.
   if (!placed_ && PositionsAreReal()) {
     placed_ = true;
     const TScreenArea area = WorkArea(owner);

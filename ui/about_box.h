@@ -1,7 +1,8 @@
 // The instructions window: the usage text in a read-only memo. It is created
 // hidden with the main window, whose window it belongs to, so that it stays
-// above it; shown without blocking it, and closing it (by its close box,
-// Escape or a double click in the text) only hides it.
+// above it (where that leaves the main window its keyboard:
+// window_system.h); shown without blocking it, and closing it (by its close
+// box, Escape or a double click in the text) only hides it.
 #pragma once
 
 #include <QWidget>

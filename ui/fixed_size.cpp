@@ -1,6 +1,7 @@
 #include "fixed_size.h"
 
 #include <QEvent>
+#include <QMetaObject>
 #include <QObject>
 #include <QVariant>
 #include <QWidget>
@@ -39,17 +40,27 @@ class TFixedSizeKeeper : public QObject {
     // Both: a maximise asked for on the window is not yet the widget's.
     window_.setWindowState(window_.windowState() & ~kGrown);
     if (QWindow* handle = window_.windowHandle()) handle->setWindowStates(handle->windowStates() & ~kGrown);
-    if (MaximisedSizeIsImposed() && window_.isVisible()) {
-      // Shown afresh, the window is configured anew at its own size, and the
-      // maximise it was given or asked for lapses with its old surface.
-      window_.setProperty(kShownAfresh, true);
-      window_.hide();
-      window_.show();
+    if (MaximisedSizeIsImposed() && window_.isVisible() && !showingAfresh_) {
+      // Once the window system is done telling of the maximise: hiding the
+      // window ends its surface, which the telling may still be using.
+      showingAfresh_ = true;
+      QMetaObject::invokeMethod(this, [this] { ShowAfresh(); }, Qt::QueuedConnection);
     }
+  }
+
+  // Shown afresh, the window is configured anew at its own size, and the
+  // maximise it was given or asked for lapses with its old surface.
+  void ShowAfresh() {
+    showingAfresh_ = false;
+    if (!window_.isVisible()) return;
+    window_.setProperty(kShownAfresh, true);
+    window_.hide();
+    window_.show();
   }
 
   QWidget& window_;
   bool watching_ = false;
+  bool showingAfresh_ = false;
 };
 
 }  // namespace

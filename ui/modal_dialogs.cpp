@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "fixed_size.h"
+#include "window_system.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void RunMessageBox(QMessageBox& box) {
 
 void ShowNoticeBox(QMessageBox& box) {
   KeepMessageBoxSize(box);
+  LetOwnerKeepTheKeyboard(box);
   if (const TMessageBoxRunner& runner = MessageBoxRunner()) {
     runner(box);
     box.close();

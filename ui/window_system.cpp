@@ -1,6 +1,10 @@
 #include "window_system.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QObject>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -8,6 +12,20 @@ namespace {
 bool OnWayland() {
   return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
+
+// Told a window is shown once its handle is made and before the window
+// system hears of it: the one moment the handle's owner can still be unsaid.
+class TOwnerKeyboardKeeper : public QObject {
+ public:
+  explicit TOwnerKeyboardKeeper(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (QWindow* handle = static_cast<QWidget*>(watched)->windowHandle()) handle->setTransientParent(nullptr);
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -17,4 +35,14 @@ bool PositionsAreReal() {
 
 bool MaximisedSizeIsImposed() {
   return OnWayland();
+}
+
+bool OwnedWindowsTakeTheKeyboard() {
+  return OnWayland();
+}
+
+void LetOwnerKeepTheKeyboard(QWidget& window) {
+  // A window that belongs to no other is one the program runs for.
+  window.setAttribute(Qt::WA_QuitOnClose, false);
+  if (OwnedWindowsTakeTheKeyboard()) new TOwnerKeyboardKeeper(window);
 }

@@ -115,26 +115,30 @@ TEST_F(AboutBox, ShownWithoutBlockingAndOnlyHiddenWhenClosed) {
 }
 
 // It belongs to the main window, which is always on top: the window system
-// keeps it above that window, and it is shown with no text selected.
+// keeps it above that window, and it is shown with no text selected. Where
+// a window that belongs to another would take the keyboard whenever that
+// one is chosen (Wayland), the window system is told of no owner.
 TEST_F(AboutBox, StaysAboveTheMainWindowWithNothingSelected) {
   EXPECT_EQ(box_->parentWidget(), &form_);
   EXPECT_TRUE(box_->isWindow());
   form_.show();
   PressInstructions();
   ASSERT_TRUE(box_->windowHandle() != nullptr && form_.windowHandle() != nullptr);
-  EXPECT_EQ(box_->windowHandle()->transientParent(), form_.windowHandle());
+  EXPECT_EQ(box_->windowHandle()->transientParent(),
+            OwnedWindowsTakeTheKeyboard() ? nullptr : form_.windowHandle());
   EXPECT_FALSE(memo_->textCursor().hasSelection());
 }
 
 // Beside the main window, not over its fields, and on the screen. Where the
 // desktop places windows itself (Wayland), it places the instructions as a
-// window of the main window's, and the program reckons no place of its own.
+// window of their own, and the program reckons no place of its own.
 TEST_F(AboutBox, BesideTheMainWindowTheFirstTimeThenWhereItWasLeft) {
   form_.show();
   PressInstructions();
   if (!PositionsAreReal()) {
     ASSERT_TRUE(box_->windowHandle() != nullptr && form_.windowHandle() != nullptr);
-    EXPECT_EQ(box_->windowHandle()->transientParent(), form_.windowHandle());
+    EXPECT_EQ(box_->windowHandle()->transientParent(),
+              OwnedWindowsTakeTheKeyboard() ? nullptr : form_.windowHandle());
     EXPECT_FALSE(box_->testAttribute(Qt::WA_Moved)) << "a place reckoned from made-up positions";
     return;
   }

@@ -32,68 +32,24 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/tests/support/recording_opener.sh"
 # shellcheck source=tests/support/stop_program.sh
 . "$top/tests/support/stop_program.sh"
+# shellcheck source=tests/support/nested_weston.sh
+. "$top/tests/support/nested_weston.sh"
 export LC_ALL=C.UTF-8
 
 work=$(mktemp -d /tmp/quorrin-compositor.XXXXXX)
-runtime=$work/runtime
-mkdir -m 700 "$runtime"
-weston_pid= pid=
+pid=
 trap 'stop_program "$pid"; stop_program "$weston_pid"; rm -rf "$work"' EXIT
-
-socket=wayland-quorrin
-options=(--backend=x11-backend.so --use-pixman "--socket=$socket" --idle-time=0 --width=1000 --height=700)
-[ -n "$xwayland" ] && options+=(--xwayland)
-XDG_RUNTIME_DIR=$runtime weston "${options[@]}" >"$work/weston.log" 2>&1 &
-weston_pid=$!
-weston_is_up() {
-  [ -S "$runtime/$socket" ] || return 1
-  [ -z "$xwayland" ] || grep -q "xserver listening on display" "$work/weston.log"
-}
-wait_for 20 weston_is_up || fail "weston did not start: $(cat "$work/weston.log")"
-# weston's own window on the virtual display takes the keys.
-weston_window() {
-  local window
-  for window in $(xdotool search --name '' 2>/dev/null); do
-    case "$(xdotool getwindowname "$window" 2>/dev/null)" in *Compositor*) echo "$window"; return 0 ;; esac
-  done
-  return 1
-}
-wait_for 20 weston_window >/dev/null || fail "weston's window did not appear"
-screen=$(weston_window)
-xdotool windowfocus "$screen"
-xdotool mousemove --window "$screen" 5 690
+start_nested_weston "$work" "$xwayland"
 
 make_recording_opener "$work"
 list="$work/地址.txt"
 printf '%s\n' 'http://www.example.com/' 'mailto:someone@example.com' > "$list"
-environment=(XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_IM_MODULE=none
-  PATH="$work/bin:$PATH" XDG_CONFIG_HOME="$work/config" LANG=zh_CN.UTF-8 WAYLAND_DEBUG=1)
-if [ -n "$xwayland" ]; then
-  environment+=(DISPLAY="$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n 1)")
-  unset QT_QPA_PLATFORM
-else
-  environment+=(QT_QPA_PLATFORM=wayland)
-fi
-# The program's side of the protocol, as WAYLAND_DEBUG writes it, tells which
-# windows it has: one xdg_toplevel for each window shown.
-env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${environment[@]}" "$quorrin" "$list" </dev/null >/dev/null 2>"$work/protocol.log" &
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${weston_environment[@]}" \
+  PATH="$work/bin:$PATH" XDG_CONFIG_HOME="$work/config" LANG=zh_CN.UTF-8 \
+  "$quorrin" "$list" </dev/null >/dev/null 2>"$protocol_log" &
 pid=$!
 
 running() { kill -0 "$pid" 2>/dev/null; }
-toplevels() { grep -c -- '-> xdg_surface@[0-9]*\.get_toplevel' "$work/protocol.log" || true; }
-titled() { grep -qF -- ".set_title(\"$1\")" "$work/protocol.log"; }
-keys() { xdotool key --delay 80 "$@"; }
-# The protocol log's length now, and a wait until, after that, the
-# keyboard has entered one of the program's windows and stayed there.
-mark() { wc -l <"$work/protocol.log"; }
-focused_since() {
-  tail -n +"$((focus_mark + 1))" "$work/protocol.log" | grep -q 'wl_keyboard@[0-9]*\.enter(' \
-    && grep 'wl_keyboard@[0-9]*\.\(enter\|leave\)(' "$work/protocol.log" | tail -n 1 | grep -q '\.enter('
-}
-wait_focused() {
-  focus_mark=$1
-  wait_for 30 focused_since || fail "$2: no window of the program took the keyboard within 30 s"
-}
 type_over() {
   keys ctrl+a
   xdotool type --delay 40 "$1"
@@ -118,8 +74,8 @@ maximise() {
   wait_for 30 afresh || fail "$1: Super+Shift+M changed nothing within 30 s"
   # The compositor gives the keyboard to a window once it is drawn.
   running && wait_focused "$before" "$1"
-  running || fail "$1: the program ended after the compositor's maximise: $(grep -i error "$work/protocol.log" | tail -n 3)"
-  ! grep -q "does not match the configured" "$work/protocol.log" || fail "$1: the compositor refused the window's size"
+  running || fail "$1: the program ended after the compositor's maximise: $(grep -i error "$protocol_log" | tail -n 3)"
+  ! grep -q "does not match the configured" "$protocol_log" || fail "$1: the compositor refused the window's size"
   echo "$1: survived the compositor's maximise"
 }
 

@@ -221,10 +221,12 @@ class TQtDriver final : public testsupport::TWindowDriver {
   }
   // Escape is the dialog's shortcut, which only an active window takes. A
   // headless compositor has no keyboard, so no window of its is ever
-  // active: there the other acts are tried, and the X11 runs try Escape.
+  // active: there the other acts are tried, and the runs with a keyboard
+  // (X11, a weston with one) try Escape.
   std::vector<std::string> WaysToCancel() override {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-      std::printf("Escape not tried: no window is active without a keyboard on %s\n",
+    form_.show();
+    if (!QTest::qWaitFor([this] { return form_.isActiveWindow(); }, 3000)) {
+      std::printf("Escape not tried: no window is made active on %s, which has no keyboard\n",
                   qPrintable(QGuiApplication::platformName()));
       return {"取消 clicked", "the dialog closed"};
     }

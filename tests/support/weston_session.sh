@@ -3,17 +3,24 @@
 # runtime folder, as a Wayland desktop runs programs; weston is stopped and
 # its folder removed afterwards. Exit status: COMMAND's, or 77 (skipped)
 # when weston or Qt's Wayland platform is not installed.
-# Usage: weston_session.sh [--xwayland | --x11] COMMAND...
+# Usage: weston_session.sh [--keyboard] [--xwayland | --x11] COMMAND...
+#   --keyboard  weston runs in a window of a virtual X display instead of
+#               headless, and so has a keyboard: the windows it shows are
+#               made active;
 #   --xwayland  weston runs an X server too (Xwayland), DISPLAY is set and
 #               QT_QPA_PLATFORM is left unset, as on a desktop with both;
 #   --x11       the same with QT_QPA_PLATFORM=xcb: an X11 client of Xwayland;
 #   otherwise   QT_QPA_PLATFORM=wayland.
 set -euo pipefail
 
-xwayland= platform=wayland
+keyboard= session= xwayland= platform=wayland backend=headless-backend.so
+if [ "${1:-}" = --keyboard ]; then
+  keyboard=1 backend=x11-backend.so
+  shift
+fi
 case "${1:-}" in
-  --xwayland) xwayland=1 platform= ; shift ;;
-  --x11) xwayland=1 platform=xcb; shift ;;
+  --xwayland) session=$1 xwayland=1 platform= ; shift ;;
+  --x11) session=$1 xwayland=1 platform=xcb; shift ;;
 esac
 if ! command -v weston >/dev/null; then
   echo "skipped: needs weston (scripts/setup.sh test installs it)"
@@ -28,10 +35,18 @@ if [ -n "$xwayland" ] && ! command -v Xwayland >/dev/null; then
   exit 77
 fi
 
+if [ -n "$keyboard" ] && [ -z "${QUORRIN_WESTON_DISPLAY:-}" ]; then
+  if ! command -v xvfb-run >/dev/null; then
+    echo "skipped: needs xvfb-run, xvfb (scripts/setup.sh test installs it)"
+    exit 77
+  fi
+  QUORRIN_WESTON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --keyboard ${session:+"$session"} "$@"
+fi
+
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/quorrin-weston.XXXXXX")
 chmod 700 "$runtime"
 socket=wayland-quorrin
-options=(--backend=headless-backend.so --use-pixman "--socket=$socket" --idle-time=0)
+options=("--backend=$backend" --use-pixman "--socket=$socket" --idle-time=0)
 [ -n "$xwayland" ] && options+=(--xwayland)
 XDG_RUNTIME_DIR=$runtime weston "${options[@]}" >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
