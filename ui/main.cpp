@@ -16,6 +16,7 @@
 #include "qt_words.h"
 #include "startup_arguments.h"
 #include "unfinished_pages.h"
+#include "window_system.h"
 #include "words.h"
 
 namespace {
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   // in its terminal, the session's quit) leaves no hidden file behind.
   linkpage::RemoveUnfinishedPagesWhenInterrupted();
   QObject::connect(&application, &QCoreApplication::aboutToQuit, [] { linkpage::TUnfinishedPages::RemoveAll(); });
+  int status = 1;
   try {
     // The windows speak the system's language, Qt's own dialogs with them.
     UseLanguage(SystemLanguage());
@@ -74,11 +76,12 @@ int main(int argc, char** argv) {
     Form1.TakeStartupSources(names);
     Form1.show();
     // The program ends when the main window closes.
-    return application.exec();
+    status = application.exec();
   } catch (const std::exception& error) {
     application.ShowException(error.what());
   } catch (...) {
     application.ShowException({});
   }
-  return 1;
+  EndAtOnceWhereTeardownHangs(status);
+  return status;
 }

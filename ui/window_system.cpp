@@ -1,5 +1,8 @@
 #include "window_system.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
@@ -45,4 +48,10 @@ void LetOwnerKeepTheKeyboard(QWidget& window) {
   // A window that belongs to no other is one the program runs for.
   window.setAttribute(Qt::WA_QuitOnClose, false);
   if (OwnedWindowsTakeTheKeyboard()) new TOwnerKeyboardKeeper(window);
+}
+
+void EndAtOnceWhereTeardownHangs(int status) {
+  if (!OnWayland()) return;
+  std::fflush(nullptr);
+  std::_Exit(status);
 }

@@ -28,3 +28,11 @@ bool OwnedWindowsTakeTheKeyboard();
 // window's, kept above it. Either way, left open, it does not keep the
 // program running once that window is closed.
 void LetOwnerKeepTheKeyboard(QWidget& window);
+
+// Ends the process at once with STATUS, its streams flushed, where Qt's own
+// teardown of the connection to the window system can hang for ever (its
+// Wayland client: an event thread left waiting in wl_display_read_events
+// for a reader that never reads, seen after a maximise); elsewhere returns.
+// Called when every window is gone and the program has nothing left to do:
+// that teardown holds nothing of the user's.
+void EndAtOnceWhereTeardownHangs(int status);

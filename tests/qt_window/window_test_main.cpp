@@ -12,6 +12,7 @@
 
 #include "application.h"
 #include "languages.h"
+#include "window_system.h"
 
 namespace {
 
@@ -49,5 +50,8 @@ int main(int argc, char** argv) {
   // The window as it has always been, unless a test chooses another language.
   const testsupport::TLanguageInUse speaking(TLanguage::kSimplifiedChinese);
   LoadQtTranslations(application, TLanguage::kSimplifiedChinese);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  // Every test has ended and said so: what is left is Qt's own teardown.
+  EndAtOnceWhereTeardownHangs(status);
+  return status;
 }
