@@ -184,28 +184,34 @@ rss100=$(repeatedRss "$copies100")
 rss1g=$(repeatedRss "$copies1g")
 
 # --- Every shape of list, each against a plain copy of the page it gives ---
-# One row per shape: the list is made, its page written once, then linkpage
-# and the copy run in turn, RUNS pairs, each run after the previous output is
-# removed and the disk synced (outside the timing). The ratio is taken pair by
-# pair, so that the machine's drift during the run moves both sides alike;
-# the table gives its median.
+# One row per shape and page kind: the list is made, its page written once,
+# then linkpage and the copy run in turn, RUNS pairs, each run after the
+# previous output is removed and the disk synced (outside the timing). The
+# ratio is taken pair by pair, so that the machine's drift during the run
+# moves both sides alike; the table gives its median.
 shapesTable=$out/shapes.tsv
 : >"$shapesTable"
 msNow() { date +%s%N; }
-# NAME LIST-BYTES FLOOR-KIND LINKPAGE-ARGUMENTS...: the list is shape.txt, the page shape.html.
-timeShape() {
-  local name=$1 listBytes=$2 floor=$3
-  shift 3
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The page kinds, each with the words that choose it; every shape is timed for each.
+kindNames=("the page of old" "the modern page" "the bookmark file")
+kindArgs=("" "--page modern" "--page bookmarks")
+# NAME GOAL LIST-BYTES FLOOR-KIND LINKPAGE-ARGUMENTS...: the list is shape.txt, the page
+# shape.html. Standard error (the bookmark file's notes on lines it skips) is
+# thrown away, on both sides of the timing alike.
+timeShapeOnce() {
+  local name=$1 goal=$2 listBytes=$3 floor=$4
+  shift 4
   local args=("$@") a b start ratios=() as=() bs=()
   rm -f shape.html
-  "$bin/linkpage" "${args[@]}" -o shape.html || die "$name: linkpage failed"
+  "$bin/linkpage" "${args[@]}" -o shape.html 2>/dev/null || die "$name: linkpage failed"
   for ((r = -1; r < runs; r++)); do
     rm -f shape-out.html shape-copy.html; sync
     if [ "$floor" = pipe ]; then
-      start=$(msNow); "$bin/linkpage" "${args[@]}" -o - | cat >/dev/null; a=$(($(msNow) - start))
+      start=$(msNow); "$bin/linkpage" "${args[@]}" -o - 2>/dev/null | cat >/dev/null; a=$(($(msNow) - start))
       start=$(msNow); cat shape.html | cat >/dev/null; b=$(($(msNow) - start))
     else
-      start=$(msNow); "$bin/linkpage" "${args[@]}" -o shape-out.html; a=$(($(msNow) - start))
+      start=$(msNow); "$bin/linkpage" "${args[@]}" -o shape-out.html 2>/dev/null; a=$(($(msNow) - start))
       sync
       start=$(msNow); cp shape.html shape-copy.html; b=$(($(msNow) - start))
     fi
@@ -213,32 +219,55 @@ timeShape() {
     as+=("$a"); bs+=("$b"); ratios+=("$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f", a / b }')")
   done
   [ "$floor" = pipe ] || cmp shape-out.html shape.html >&2 || die "$name: the page differs from one run to the next"
-  median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-  printf '%s\t%s\t%s\t%.1f\t%.1f\t%.2f\t%s\n' "$name" "$listBytes" "$(stat -c %s shape.html)" \
+  printf '%s\t%s\t%s\t%.1f\t%.1f\t%.2f\t%s\t%s\n' "$name" "$listBytes" "$(stat -c %s shape.html)" \
     "$(awk -v v="$(median "${as[@]}")" 'BEGIN { print v / 1e6 }')" \
-    "$(awk -v v="$(median "${bs[@]}")" 'BEGIN { print v / 1e6 }')" "$(median "${ratios[@]}")" "$floor" >>"$shapesTable"
+    "$(awk -v v="$(median "${bs[@]}")" 'BEGIN { print v / 1e6 }')" "$(median "${ratios[@]}")" "$floor" \
+    "$goal" >>"$shapesTable"
   rm -f shape-out.html shape-copy.html
 }
-longRss=
+# NAME GOAL LIST-BYTES FLOOR-KIND LINKPAGE-ARGUMENTS...: one row for each page kind.
+# A list of which the bookmark file keeps no line (none has a scheme) gives a
+# bookmark file of a few hundred bytes, whose copy times nothing: its row
+# says so instead of a ratio.
+timeShape() {
+  local name=$1 goal=$2 listBytes=$3 floor=$4
+  shift 4
+  local k extra
+  for k in "${!kindNames[@]}"; do
+    read -r -a extra <<<"${kindArgs[$k]}"
+    if [ "$k" = 2 ] && [ "${NO_BOOKMARKS:-0}" = 1 ]; then
+      printf '%s\t%s\t-\t-\t-\t-\t%s\t%s\n' "$name, ${kindNames[$k]}" "$listBytes" "skipped" "$goal" >>"$shapesTable"
+      continue
+    fi
+    timeShapeOnce "$name, ${kindNames[$k]}" "$goal" "$listBytes" "$floor" "${extra[@]}" "$@"
+  done
+}
+longRss=()
+# The bookmark file carries a date: one and the same in every run.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-1700000000}
 if [ "${SHAPES:-1}" != 0 ]; then
-  note "every shape of list against a copy of its page, $runs pairs each"
-  timeShape "everyday addresses ($count)" "$bytes" cp list.txt
+  note "every shape of list and page kind against a copy of its page, $runs pairs each"
+  timeShape "everyday addresses ($count)" 1.5 "$bytes" cp list.txt
   "$bin/bench-addresses" --letters $((count * 3)) >shape.txt
-  timeShape "one-letter lines ($((count * 3)))" "$(stat -c %s shape.txt)" cp shape.txt
+  NO_BOOKMARKS=1 timeShape "one-letter lines ($((count * 3)))" 2 "$(stat -c %s shape.txt)" cp shape.txt
   "$bin/bench-addresses" --markup "$count" >shape.txt
-  timeShape "every character & < > \" ($count lines)" "$(stat -c %s shape.txt)" cp shape.txt
+  NO_BOOKMARKS=1 timeShape "every character & < > \" ($count lines)" 2 "$(stat -c %s shape.txt)" cp shape.txt
   "$bin/bench-addresses" --long "${LONG_BYTES:-50000000}" >shape.txt
   longBytes=$(stat -c %s shape.txt)
-  timeShape "one line of $longBytes bytes" "$longBytes" cp shape.txt
-  longRss=$(/usr/bin/time -v "$bin/linkpage" shape.txt -o /dev/null 2>&1 >/dev/null |
-    awk -F': ' '/Maximum resident set size/ { print $2 }')
+  timeShape "one line of $longBytes bytes" 2 "$longBytes" cp shape.txt
+  for k in "${!kindNames[@]}"; do
+    read -r -a extra <<<"${kindArgs[$k]}"
+    longRss+=("$(/usr/bin/time -v "$bin/linkpage" "${extra[@]}" shape.txt -o /dev/null 2>&1 >/dev/null |
+      awk -F': ' '/Maximum resident set size/ { print $2 }')")
+  done
   "$bin/bench-addresses" --chinese "$count" >shape-zh.txt
   cp shape-zh.txt shape.txt
-  timeShape "Chinese UTF-8 lines to the gb2312 page ($count)" "$(stat -c %s shape.txt)" cp shape.txt
+  timeShape "Chinese UTF-8 lines to the gb2312 page ($count; the modern page and bookmark file stay UTF-8)" 3 \
+    "$(stat -c %s shape.txt)" cp shape.txt
   iconv -f UTF-8 -t GBK shape-zh.txt >shape.txt
-  timeShape "a GBK list to --charset utf-8 ($count)" "$(stat -c %s shape.txt)" cp --charset utf-8 shape.txt
+  timeShape "a GBK list to --charset utf-8 ($count)" 3 "$(stat -c %s shape.txt)" cp --charset utf-8 shape.txt
   rm -f shape.txt shape-zh.txt
-  timeShape "everyday addresses into a pipe" "$bytes" pipe list.txt
+  timeShape "everyday addresses into a pipe" 1.5 "$bytes" pipe list.txt
   rm -f shape.html
 fi
 
@@ -306,24 +335,29 @@ awkName=$(basename "$(readlink -f "$(command -v awk)")")
     }' "$timings"
   if [ -s "$shapesTable" ]; then
     echo
-    echo "| List | List bytes | Page bytes | linkpage ms | floor ms | × floor (median of pairs) | floor |"
-    echo "|---|---:|---:|---:|---:|---:|---|"
-    awk -F'\t' '{ printf "| %s | %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6,
-                   $7 == "pipe" ? "cat through the same pipe" : "cp of the page" }' "$shapesTable"
+    echo "| List, page kind | List bytes | Page bytes | linkpage ms | floor ms | × floor (median of pairs) | goal | floor |"
+    echo "|---|---:|---:|---:|---:|---:|---:|---|"
+    awk -F'\t' '{ printf "| %s | %s | %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6, $8,
+                   $7 == "pipe" ? "cat through the same pipe" :
+                   $7 == "skipped" ? "none: the bookmark file keeps no line of this list" : "cp of the page" }' "$shapesTable"
     echo
-    LONG_RSS=$longRss LONG_BYTES_READ=${longBytes:-0} perl -F'\t' -lane '
+    LONG_RSS="${longRss[*]}" LONG_BYTES_READ=${longBytes:-0} perl -F'\t' -lane '
       push @rows, [@F];
       END {
         print "Targets for every shape:";
-        my @goal = (1.5, 2, 2, 2, 3, 3, 1.5);
-        for my $i (0 .. $#rows) {
-          my ($name, $ratio) = ($rows[$i][0], $rows[$i][5]);
-          printf "- %s within %sx of its floor: %.2fx, %s\n", $name, $goal[$i], $ratio,
-            $ratio <= $goal[$i] ? "met" : "NOT met";
+        for my $row (@rows) {
+          my ($name, $ratio, $floor, $goal) = ($row->[0], $row->[5], $row->[6], $row->[7]);
+          next if $floor eq "skipped";
+          printf "- %s within %sx of its floor: %.2fx, %s\n", $name, $goal, $ratio,
+            $ratio <= $goal ? "met" : "NOT met";
         }
         my $limit = int($ENV{LONG_BYTES_READ} / 1024) + 16384;
-        printf "- the long line\x27s peak memory below the line once plus 16 MiB (%d kB): %s kB, %s\n",
-          $limit, $ENV{LONG_RSS}, $ENV{LONG_RSS} < $limit ? "met" : "NOT met";
+        my @kinds = ("the page of old", "the modern page", "the bookmark file");
+        my @rss = split " ", $ENV{LONG_RSS};
+        for my $i (0 .. $#rss) {
+          printf "- the long line\x27s peak memory, %s, below the line once plus 16 MiB (%d kB): %s kB, %s\n",
+            $kinds[$i], $limit, $rss[$i], $rss[$i] < $limit ? "met" : "NOT met";
+        }
       }' "$shapesTable"
   fi
 } | tee "$out/table.md"
