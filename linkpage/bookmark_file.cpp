@@ -61,7 +61,10 @@ std::int64_t BookmarkDate(const TLinkPageSettings& settings) {
 }
 
 TBookmarkFile::TBookmarkFile(const TLinkPageSettings& settings, TSkippedLines* skipped)
-    : settings_(settings), skipped_(skipped), date_(std::to_string(BookmarkDate(settings))) {}
+    : settings_(settings),
+      skipped_(skipped),
+      date_(std::to_string(BookmarkDate(settings))),
+      dateAttribute_("\" ADD_DATE=\"" + date_ + "\">") {}
 
 void TBookmarkFile::WriteHead(TPageOutput& out) {
   const std::string_view title = Trimmed(settings_.title);
@@ -78,9 +81,9 @@ void TBookmarkFile::WriteHead(TPageOutput& out) {
   out.Put(head);
 }
 
-void TBookmarkFile::WriteLine(TPageOutput& out, std::string_view line, bool /*mayHoldMarkup*/) {
+void TBookmarkFile::WriteLine(TPageOutput& out, std::string_view line, bool mayHoldMarkup) {
   ++number_;
-  const TLinkLine link = SplitLinkLine(line);
+  const TLinkLineView link = SplitLinkLine(line, textBuffer_);
   if (link.address.empty()) {
     groupEnded_ = anyLink_;
     if (!line.empty() && skipped_ != nullptr) {
@@ -92,16 +95,21 @@ void TBookmarkFile::WriteLine(TPageOutput& out, std::string_view line, bool /*ma
     if (skipped_ != nullptr) skipped_->Skipped({number_, std::string(line), TSkipReason::kNoScheme});
     return;
   }
-  entry_.clear();
-  if (groupEnded_) entry_.append("        <HR>\n");
+  if (groupEnded_) out.Put("        <HR>\n");
   anyLink_ = true;
   groupEnded_ = false;
-  entry_.append("        <DT><A HREF=\"");
-  AppendEscaped(entry_, link.address, /*quote=*/true);
-  entry_.append("\" ADD_DATE=\"").append(date_).append("\">");
-  AppendEscaped(entry_, link.text, /*quote=*/false);
-  entry_.append("</A>\n");
-  out.Put(entry_);
+  // Neither the address nor the text holds any of & < > " when the line
+  // holds none: most lines go as they stand, in one copy.
+  if (!mayHoldMarkup) {
+    out.PutLine({"        <DT><A HREF=\"", link.address, dateAttribute_, link.text, "</A>"});
+    return;
+  }
+  out.PutPiece("        <DT><A HREF=\"");
+  out.PutEscaped(link.address, /*quote=*/true);
+  out.PutPiece(dateAttribute_);
+  out.PutEscaped(link.text, /*quote=*/false);
+  out.PutPiece("</A>");
+  out.EndLine();
 }
 
 void TBookmarkFile::WriteTail(TPageOutput& out) { out.Put("    </DL><p>\n</DL><p>\n"); }

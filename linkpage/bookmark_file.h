@@ -75,10 +75,11 @@ class TBookmarkFile final : public TPageKindWriter {
   TLinkPageSettings settings_;
   TSkippedLines* skipped_;
   std::string date_;
+  std::string dateAttribute_;  // from the address's closing quote to the text
   std::uint64_t number_ = 0;
   bool anyLink_ = false;
   bool groupEnded_ = false;  // a blank line came after the last link
-  std::string entry_;
+  std::string textBuffer_;   // a Markdown link's text, for SplitLinkLine
 };
 
 }  // namespace linkpage

@@ -29,6 +29,20 @@ struct TLinkLine {
 
 TLinkLine SplitLinkLine(std::string_view line);
 
+// The same parts as views, for the writers, which take one line after
+// another and copy none of them: into the line itself, or for a Markdown
+// text with backslashes into `textBuffer`. Both stay valid while the line
+// and the buffer do.
+struct TLinkLineView {
+  std::string_view address;
+  std::string_view text;
+};
+TLinkLineView SplitLinkLine(std::string_view line, std::string& textBuffer);
+
+// True when `address` starts with "www." (any case), which HrefOf writes
+// with "https://" before it.
+bool NeedsWebScheme(std::string_view address);
+
 // True for an absolute address as above.
 bool IsAbsoluteAddress(std::string_view text);
 

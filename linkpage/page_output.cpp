@@ -7,10 +7,15 @@
 #include <thread>
 #include <utility>
 
+#include "page_escaping.h"
+
 namespace linkpage {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+
+// The most of a text escaped at once: its room is well inside the buffer.
+constexpr std::size_t kEscapedPiece = std::size_t{64} * 1024;
 
 // The pieces of an entry are short, and a call of the C library's memcpy for
 // each costs more than the copy: up to 32 bytes go as two fixed-size copies
@@ -163,6 +168,27 @@ void TPageOutput::PutLine(std::initializer_list<std::string_view> pieces) {
   }
   for (const std::string_view piece : pieces) Append(piece);
   Append(kLineEnd);
+}
+
+void TPageOutput::PutEscaped(std::string_view text, bool quote) {
+  while (!error_ && !text.empty()) {
+    const std::string_view piece = text.substr(0, kEscapedPiece);
+    text.remove_prefix(piece.size());
+    const std::size_t room = EscapedRoom(piece.size());
+    if (room > capacity_) {
+      // A buffer smaller than the piece's room: escaped aside, then copied.
+      Append(EscapedInto(escaped_, piece, quote));
+      continue;
+    }
+    if (used_ + room > capacity_) HandOver();
+    if (error_) return;
+    char* const start = buffer_.data() + used_;
+    used_ += static_cast<std::size_t>(EscapeTo(start, piece, quote) - start);
+  }
+}
+
+void TPageOutput::EndLine() {
+  if (!error_) Append(kLineEnd);
 }
 
 void TPageOutput::Flush() {

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -31,6 +32,15 @@ class TPageOutput {
   // The same as Put of the pieces followed by "\n", for pieces known to hold
   // no line feed: the page's entries, written many times over.
   void PutLine(std::initializer_list<std::string_view> pieces);
+  // Bytes known to hold no line feed, as they stand.
+  void PutPiece(std::string_view bytes) {
+    if (!error_) Append(bytes);
+  }
+  // `text`, known to hold no line feed, HTML-escaped (see page_escaping.h)
+  // straight into the buffer, a piece at a time however long it is.
+  void PutEscaped(std::string_view text, bool quote);
+  // The line end, CR LF.
+  void EndLine();
   // Writes out whatever is still buffered.
   void Flush();
 
@@ -51,6 +61,7 @@ class TPageOutput {
   std::size_t used_ = 0;
   std::error_code error_;
   std::unique_ptr<TWriter> writer_;  // started with the first full buffer
+  std::string escaped_;  // a piece escaped, for a buffer too small to take it
 };
 
 }  // namespace linkpage
