@@ -120,7 +120,7 @@ std::string HrefOf(std::string_view address) {
   return StartsWithWww(address) ? "https://" + std::string(address) : std::string(address);
 }
 
-TLinkLineView SplitLinkLine(std::string_view line, std::string& textBuffer) {
+TLinkLineView SplitLinkLineWithBlanks(std::string_view line, std::string& textBuffer) {
   line = Trimmed(line);
   if (line.empty()) return {};
   TLinkLineView link;

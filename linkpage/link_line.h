@@ -15,6 +15,8 @@
 // address. Spaces and TABs around the line and its parts are no text.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -37,7 +39,35 @@ struct TLinkLineView {
   std::string_view address;
   std::string_view text;
 };
-TLinkLineView SplitLinkLine(std::string_view line, std::string& textBuffer);
+// SplitLinkLine below for a line its quick look cannot settle.
+TLinkLineView SplitLinkLineWithBlanks(std::string_view line, std::string& textBuffer);
+
+// True when `text` holds a space or a TAB: eight bytes at a time, since most
+// lines hold neither and this look is all that taking them apart costs.
+inline bool HoldsBlank(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  auto zeroBytes = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if ((zeroBytes(word ^ (' ' * kOnes)) | zeroBytes(word ^ ('\t' * kOnes))) != 0) return true;
+  }
+  for (; at < text.size(); ++at) {
+    if (text[at] == ' ' || text[at] == '\t') return true;
+  }
+  return false;
+}
+
+// Here, to be inlined where the lines are written: without a blank there is
+// nothing to trim, no " | " and no TAB, and a Markdown link starts with "["
+// (a list marker has a blank after it), so the line is the address and the
+// text, as most lines are.
+inline TLinkLineView SplitLinkLine(std::string_view line, std::string& textBuffer) {
+  if (!line.empty() && line.front() != '[' && !HoldsBlank(line)) return {line, line};
+  return SplitLinkLineWithBlanks(line, textBuffer);
+}
 
 // True when `address` starts with "www." (any case), which HrefOf writes
 // with "https://" before it.

@@ -202,7 +202,8 @@ void TModernPage::WriteLine(TPageOutput& out, std::string_view line, bool mayHol
   inList_ = true;
   listEnded_ = false;
   ++links_;
-  const std::string_view scheme = NeedsWebScheme(link.address) ? "https://" : "";
+  constexpr std::string_view kWebScheme = "https://";
+  const std::string_view scheme = NeedsWebScheme(link.address) ? kWebScheme : kWebScheme.substr(0, 0);
   // Neither the address nor the text holds any of & < > " when the line
   // holds none: most lines go as they stand, in one copy.
   if (!mayHoldMarkup) {
