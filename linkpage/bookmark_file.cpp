@@ -31,6 +31,9 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+constexpr std::string_view kEntryStart = "        <DT><A HREF=\"";
+constexpr std::string_view kEntryEnd = "</A>";
+
 }  // namespace
 
 std::string_view SkipReasonText(TSkipReason reason) {
@@ -101,14 +104,14 @@ void TBookmarkFile::WriteLine(TPageOutput& out, std::string_view line, bool mayH
   // Neither the address nor the text holds any of & < > " when the line
   // holds none: most lines go as they stand, in one copy.
   if (!mayHoldMarkup) {
-    out.PutLine({"        <DT><A HREF=\"", link.address, dateAttribute_, link.text, "</A>"});
+    out.PutLineOf(kEntryStart, link.address, dateAttribute_, link.text, kEntryEnd);
     return;
   }
-  out.PutPiece("        <DT><A HREF=\"");
+  out.PutPiece(kEntryStart);
   out.PutEscaped(link.address, /*quote=*/true);
   out.PutPiece(dateAttribute_);
   out.PutEscaped(link.text, /*quote=*/false);
-  out.PutPiece("</A>");
+  out.PutPiece(kEntryEnd);
   out.EndLine();
 }
 

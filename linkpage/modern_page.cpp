@@ -146,6 +146,10 @@ constexpr std::string_view kFilterScript = R"js(<script>
 </script>
 )js";
 
+// An entry's fixed pieces after its start (a member: it depends on the target).
+constexpr std::string_view kAddressEnd = "\">";
+constexpr std::string_view kEntryEnd = "</a></li>";
+
 }  // namespace
 
 std::string_view UntitledHeading(std::string_view languageTag) { return WordsOf(languageTag).untitled; }
@@ -207,15 +211,15 @@ void TModernPage::WriteLine(TPageOutput& out, std::string_view line, bool mayHol
   // Neither the address nor the text holds any of & < > " when the line
   // holds none: most lines go as they stand, in one copy.
   if (!mayHoldMarkup) {
-    out.PutLine({linkStart_, scheme, link.address, "\">", link.text, "</a></li>"});
+    out.PutLineOf(linkStart_, scheme, link.address, kAddressEnd, link.text, kEntryEnd);
     return;
   }
   out.PutPiece(linkStart_);
   out.PutPiece(scheme);
   out.PutEscaped(link.address, /*quote=*/true);
-  out.PutPiece("\">");
+  out.PutPiece(kAddressEnd);
   out.PutEscaped(link.text, /*quote=*/false);
-  out.PutPiece("</a></li>");
+  out.PutPiece(kEntryEnd);
   out.EndLine();
 }
 

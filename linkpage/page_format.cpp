@@ -72,14 +72,14 @@ void TPageFormat::WriteHead(TPageOutput& out) { out.Put(head_); }
 
 void TPageFormat::WriteLine(TPageOutput& out, std::string_view address, bool mayHoldMarkup) {
   if (!escape_ || !mayHoldMarkup) {
-    out.PutLine({entryPrefix_, address, entryMiddle_, address, kEntryEnd});
+    out.PutLineOf(entryPrefix_, address, entryMiddle_, address, kEntryEnd);
     return;
   }
   // Without a '"' the text escapes to the same bytes as the address: escaped
   // once, written twice.
   if (address.size() <= kLongestEscapedAtOnce && address.find('"') == std::string_view::npos) {
     const std::string_view escaped = EscapedInto(escapedAddress_, address, /*quote=*/true);
-    out.PutLine({entryPrefix_, escaped, entryMiddle_, escaped, kEntryEnd});
+    out.PutLineOf(entryPrefix_, escaped, entryMiddle_, escaped, kEntryEnd);
     return;
   }
   // Otherwise escaped straight into the output, each time: a long line is

@@ -12,42 +12,12 @@
 namespace linkpage {
 namespace {
 
+using output_detail::CopyTo;
+
 constexpr std::string_view kLineEnd = "\r\n";
 
 // The most of a text escaped at once: its room is well inside the buffer.
 constexpr std::size_t kEscapedPiece = std::size_t{64} * 1024;
-
-// The pieces of an entry are short, and a call of the C library's memcpy for
-// each costs more than the copy: up to 32 bytes go as two fixed-size copies
-// that overlap, which the compiler makes a few moves, and never read or
-// write outside the piece. memcpy wants real pointers even for no bytes,
-// and an empty string_view may carry a null one.
-template <std::size_t N>
-void CopyEnds(char* at, const char* from, std::size_t size) {
-  char head[N];
-  char tail[N];
-  std::memcpy(head, from, N);
-  std::memcpy(tail, from + size - N, N);
-  std::memcpy(at, head, N);
-  std::memcpy(at + size - N, tail, N);
-}
-
-char* CopyTo(char* at, std::string_view bytes) {
-  const std::size_t size = bytes.size();
-  const char* const from = bytes.data();
-  if (size > 32) {
-    std::memcpy(at, from, size);
-  } else if (size >= 16) {
-    CopyEnds<16>(at, from, size);
-  } else if (size >= 8) {
-    CopyEnds<8>(at, from, size);
-  } else if (size >= 4) {
-    CopyEnds<4>(at, from, size);
-  } else {
-    for (std::size_t i = 0; i < size; ++i) at[i] = from[i];
-  }
-  return at + size;
-}
 
 }  // namespace
 
