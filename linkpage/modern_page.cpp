@@ -198,13 +198,11 @@ void TModernPage::WriteLine(TPageOutput& out, std::string_view line, bool mayHol
     listEnded_ = inList_;
     return;
   }
-  if (!inList_) {
-    out.Put("<ul>\n");
-  } else if (listEnded_) {
-    out.Put("</ul>\n<ul>\n");
+  if (!inList_ || listEnded_) {
+    out.Put(inList_ ? "</ul>\n<ul>\n" : "<ul>\n");
+    inList_ = true;
+    listEnded_ = false;
   }
-  inList_ = true;
-  listEnded_ = false;
   ++links_;
   constexpr std::string_view kWebScheme = "https://";
   const std::string_view scheme = NeedsWebScheme(link.address) ? kWebScheme : kWebScheme.substr(0, 0);

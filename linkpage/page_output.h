@@ -31,7 +31,8 @@ void CopyEnds(char* at, const char* from, std::size_t size) {
   std::memcpy(at + size - N, tail, N);
 }
 
-inline char* CopyTo(char* at, std::string_view bytes) {
+// Inline at every piece: a call costs more than most pieces' copies.
+[[gnu::always_inline]] inline char* CopyTo(char* at, std::string_view bytes) {
   const std::size_t size = bytes.size();
   const char* const from = bytes.data();
   if (size > 32) {
