@@ -1,5 +1,6 @@
 #include "page_format.h"
 
+#include "byte_search.h"
 #include "page_encoding.h"
 #include "page_escaping.h"
 
@@ -77,7 +78,7 @@ void TPageFormat::WriteLine(TPageOutput& out, std::string_view address, bool may
   }
   // Without a '"' the text escapes to the same bytes as the address: escaped
   // once, written twice.
-  if (address.size() <= kLongestEscapedAtOnce && address.find('"') == std::string_view::npos) {
+  if (address.size() <= kLongestEscapedAtOnce && FindByte(address.data(), address.size(), '"') == nullptr) {
     const std::string_view escaped = EscapedInto(escapedAddress_, address, /*quote=*/true);
     out.PutLineOf(entryPrefix_, escaped, entryMiddle_, escaped, kEntryEnd);
     return;

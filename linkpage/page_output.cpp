@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "byte_search.h"
 #include "page_escaping.h"
 
 namespace linkpage {
@@ -113,7 +114,7 @@ void TPageOutput::Append(std::string_view bytes) {
 
 void TPageOutput::Put(std::string_view text) {
   while (!error_ && !text.empty()) {
-    const auto* newline = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
+    const char* newline = FindByte(text.data(), text.size(), '\n');
     if (newline == nullptr) {
       Append(text);
       return;
