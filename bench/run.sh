@@ -13,6 +13,9 @@
 #   TIMER=loop      time with our own loop (median) even when hyperfine is there
 #   SHAPES=0        leave out the lists of every shape (the second table)
 #   LONG_BYTES=50000000  the length of the one long line among the shapes
+#   WINDOW=0        leave out the window's start-up against a bare Qt form
+#   WINE=0          leave out linkpage.exe under Wine against cmd /c copy
+#                   (timed when build-windows/bin/linkpage.exe and Wine are there)
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -41,6 +44,11 @@ fi
 note "building linkpage, bench-addresses, bench-window-page"
 cmake --build "$build" --target linkpage-cli bench-addresses bench-window-page -j1 >"$buildLog" 2>&1 ||
   { cat "$buildLog" >&2; die "build failed"; }
+# The window's start-up programs exist where the Qt window is built.
+if [ "${WINDOW:-1}" != 0 ]; then
+  cmake --build "$build" --target bench-window-start bench-bare-form -j1 >>"$buildLog" 2>&1 ||
+    note "no window start-up programs (a build without the Qt window): that step is left out"
+fi
 
 command -v perl >/dev/null || die "perl is needed"
 command -v awk >/dev/null || die "awk is needed"
@@ -50,7 +58,7 @@ cd "$out"
 cleanup() {
   if [ "$keep" != 1 ]; then
     rm -f list.txt list16.txt list10.txt page.html page16.html plain.html window.html awk.html perl.html copy.html dd.html mem.html
-    rm -f shape.txt shape-zh.txt shape.html shape-out.html shape-copy.html
+    rm -f shape.txt shape-zh.txt shape.html shape-out.html shape-copy.html wine-page.html wine-out.html wine-copy.html
   fi
 }
 trap cleanup EXIT
@@ -254,7 +262,8 @@ if [ "${SHAPES:-1}" != 0 ]; then
   NO_BOOKMARKS=1 timeShape "every character & < > \" ($count lines)" 2 "$(stat -c %s shape.txt)" cp shape.txt
   "$bin/bench-addresses" --long "${LONG_BYTES:-50000000}" >shape.txt
   longBytes=$(stat -c %s shape.txt)
-  timeShape "one line of $longBytes bytes" 2 "$longBytes" cp shape.txt
+  # The bookmark file keeps no line that starts "www." (no scheme), as this one does.
+  NO_BOOKMARKS=1 timeShape "one line of $longBytes bytes" 2 "$longBytes" cp shape.txt
   for k in "${!kindNames[@]}"; do
     read -r -a extra <<<"${kindArgs[$k]}"
     longRss+=("$(/usr/bin/time -v "$bin/linkpage" "${extra[@]}" shape.txt -o /dev/null 2>&1 >/dev/null |
@@ -269,6 +278,63 @@ if [ "${SHAPES:-1}" != 0 ]; then
   rm -f shape.txt shape-zh.txt
   timeShape "everyday addresses into a pipe" 1.5 "$bytes" pipe list.txt
   rm -f shape.html
+fi
+
+# --- A whole process against another, RUNS pairs after one warm-up pair ---
+# NAME A-COMMAND B-COMMAND [BEFORE-EACH]: "name<TAB>A median ms<TAB>B median ms<TAB>median
+# of A/B" to stdout; BEFORE-EACH runs, outside the timing, before each run of either.
+pairs() {
+  local name=$1 a=$2 b=$3 before=${4:-:} r start ta tb as=() bs=() ratios=()
+  for ((r = -1; r < runs; r++)); do
+    sh -c "$before"
+    start=$(msNow); sh -c "$a" >/dev/null 2>&1; ta=$(($(msNow) - start))
+    sh -c "$before"
+    start=$(msNow); sh -c "$b" >/dev/null 2>&1; tb=$(($(msNow) - start))
+    ((r >= 0)) || continue
+    as+=("$ta"); bs+=("$tb"); ratios+=("$(awk -v a="$ta" -v b="$tb" 'BEGIN { printf "%.4f", a / b }')")
+  done
+  printf '%s\t%.1f\t%.1f\t%.2f\n' "$name" "$(awk -v v="$(median "${as[@]}")" 'BEGIN { print v / 1e6 }')" \
+    "$(awk -v v="$(median "${bs[@]}")" 'BEGIN { print v / 1e6 }')" "$(median "${ratios[@]}")"
+}
+othersTable=$out/others.tsv
+: >"$othersTable"
+
+# --- The window's start-up against a bare Qt form with the same widgets ---
+# Each program ends once its window has been painted for the first time; the
+# window's in the system's language, with Qt's translations and the words.
+if [ "${WINDOW:-1}" != 0 ] && [ -x "$bin/bench-window-start" ] && [ -x "$bin/bench-bare-form" ]; then
+  display=()
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    if command -v xvfb-run >/dev/null; then
+      display=(xvfb-run -a -s "-screen 0 1024x768x24")
+    else
+      note "no display and no xvfb-run: the window's start-up is left out"
+      display=(none)
+    fi
+  fi
+  if [ "${display[*]}" != none ]; then
+    note "the window's start-up against a bare Qt form, $runs pairs, in English and in Simplified Chinese"
+    # The functions go along as text: xvfb-run's shell passes no exported function on.
+    for locale in C.UTF-8 zh_CN.UTF-8; do
+      LANG=$locale LC_ALL=$locale "${display[@]}" bash -c "$(declare -f pairs median msNow); runs=$runs; "'pairs "$0" "$1" "$2"' \
+        "the window shown, LANG=$locale" "$bin/bench-window-start" "$bin/bench-bare-form" >>"$othersTable"
+    done
+  fi
+fi
+
+# --- linkpage.exe under Wine against Wine's own copy of the page ---
+wineExe=$root/build-windows/bin/linkpage.exe
+if [ "${WINE:-1}" != 0 ] && [ -f "$wineExe" ] && { command -v wine64 >/dev/null || [ -x /usr/lib/wine/wine64 ]; } &&
+  [ -d "$root/build-windows/wine-prefix" ]; then
+  note "linkpage.exe under Wine against cmd /c copy of its page, $runs pairs"
+  wine=$root/scripts/wine.sh
+  "$wine" --server start
+  "$wine" "$wineExe" list.txt -o wine-page.html
+  cmp wine-page.html page.html >&2 || die "linkpage.exe: its page differs from linkpage's"
+  pairs "linkpage.exe under Wine, the everyday list" "'$wine' '$wineExe' list.txt -o wine-out.html" \
+    "'$wine' cmd /c copy /Y wine-page.html wine-copy.html" "rm -f wine-out.html wine-copy.html; sync" >>"$othersTable"
+  "$wine" --server stop
+  rm -f wine-page.html wine-out.html wine-copy.html
 fi
 
 # --- Report ---
@@ -337,9 +403,9 @@ awkName=$(basename "$(readlink -f "$(command -v awk)")")
     echo
     echo "| List, page kind | List bytes | Page bytes | linkpage ms | floor ms | × floor (median of pairs) | goal | floor |"
     echo "|---|---:|---:|---:|---:|---:|---:|---|"
-    awk -F'\t' '{ printf "| %s | %s | %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6, $8,
-                   $7 == "pipe" ? "cat through the same pipe" :
-                   $7 == "skipped" ? "none: the bookmark file keeps no line of this list" : "cp of the page" }' "$shapesTable"
+    awk -F'\t' '{ floor = $7 == "pipe" ? "cat through the same pipe" : "cp of the page";
+                   if ($7 == "skipped") floor = "none: the bookmark file keeps no line of this list";
+                   printf "| %s | %s | %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6, $8, floor }' "$shapesTable"
     echo
     LONG_RSS="${longRss[*]}" LONG_BYTES_READ=${longBytes:-0} perl -F'\t' -lane '
       push @rows, [@F];
@@ -359,5 +425,13 @@ awkName=$(basename "$(readlink -f "$(command -v awk)")")
             $kinds[$i], $limit, $rss[$i], $rss[$i] < $limit ? "met" : "NOT met";
         }
       }' "$shapesTable"
+  fi
+  if [ -s "$othersTable" ]; then
+    echo
+    echo "| Whole process | ms | floor ms | × floor (median of pairs) | goal | floor |"
+    echo "|---|---:|---:|---:|---:|---|"
+    awk -F'\t' '{ goal = $1 ~ /^the window/ ? 1.1 : 1.2;
+                   floor = $1 ~ /^the window/ ? "a bare Qt form with the same widgets" : "cmd /c copy of the page, under Wine";
+                   printf "| %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, goal, floor }' "$othersTable"
   fi
 } | tee "$out/table.md"
