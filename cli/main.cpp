@@ -1,5 +1,6 @@
 // linkpage: writes the link page for a list of addresses, as the window does,
 // for people who script it.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <cstdio>
@@ -159,7 +160,16 @@ class TSkippedLinesToStderr final : public TSkippedLines {
   void Skipped(const TSkippedLine& line) override {
     pending_.append(kProgram).append(": line ").append(std::to_string(line.number)).append(": ");
     // A line of spaces would name nothing a reader could see.
-    if (line.reason != TSkipReason::kOnlySpaces) pending_.append(line.line).append(": ");
+    if (line.reason != TSkipReason::kOnlySpaces) {
+      if (line.line.size() < kWrittenFrom) {
+        pending_.append(line.line);
+      } else {
+        // A long line goes out from where it is, never copied whole.
+        Flush();
+        PrintPieces(line.line);
+      }
+      pending_.append(": ");
+    }
     pending_.append(SkipReasonText(line.reason)).append("\n");
     if (pending_.size() >= kWrittenFrom) Flush();
   }
@@ -170,6 +180,17 @@ class TSkippedLinesToStderr final : public TSkippedLines {
   }
 
  private:
+  // `text` kWrittenFrom bytes at a time, each piece ending where a UTF-8
+  // character does, so that each converts whole for the console.
+  static void PrintPieces(std::string_view text) {
+    while (!text.empty()) {
+      std::size_t size = std::min(text.size(), kWrittenFrom);
+      while (size < text.size() && size > 1 && (static_cast<unsigned char>(text[size]) & 0xC0U) == 0x80U) --size;
+      cli::PrintText(stderr, text.substr(0, size));
+      text.remove_prefix(size);
+    }
+  }
+
   std::string pending_;
 };
 

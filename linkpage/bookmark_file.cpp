@@ -90,12 +90,12 @@ void TBookmarkFile::WriteLine(TPageOutput& out, std::string_view line, bool mayH
   if (link.address.empty()) {
     groupEnded_ = anyLink_;
     if (!line.empty() && skipped_ != nullptr) {
-      skipped_->Skipped({number_, std::string(line), TSkipReason::kOnlySpaces});
+      skipped_->Skipped({number_, line, TSkipReason::kOnlySpaces});
     }
     return;
   }
   if (!HasScheme(link.address)) {
-    if (skipped_ != nullptr) skipped_->Skipped({number_, std::string(line), TSkipReason::kNoScheme});
+    if (skipped_ != nullptr) skipped_->Skipped({number_, line, TSkipReason::kNoScheme});
     return;
   }
   if (groupEnded_) out.Put("        <HR>\n");

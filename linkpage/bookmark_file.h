@@ -35,10 +35,11 @@ enum class TSkipReason : std::uint8_t {
 };
 
 // A line left out: its number in the list (the first is 1), its text in
-// UTF-8, and why.
+// UTF-8, and why. The text is the writer's, valid while it tells the line:
+// a line of any length is held once, and whoever keeps it copies it.
 struct TSkippedLine {
   std::uint64_t number = 0;
-  std::string line;
+  std::string_view line;
   TSkipReason reason = TSkipReason::kNoScheme;
 
   friend bool operator==(const TSkippedLine&, const TSkippedLine&) = default;
