@@ -107,6 +107,12 @@ void TBookmarkFile::WriteLine(TPageOutput& out, std::string_view line, bool mayH
     out.PutLineOf(kEntryStart, link.address, dateAttribute_, link.text, kEntryEnd);
     return;
   }
+  // A bare address is its own text: without a '"' both escape alike, once.
+  if (IsEscapedOnce(link)) {
+    const std::string_view escaped = EscapedInto(escaped_, link.address, /*quote=*/true);
+    out.PutLineOf(kEntryStart, escaped, dateAttribute_, escaped, kEntryEnd);
+    return;
+  }
   out.PutPiece(kEntryStart);
   out.PutEscaped(link.address, /*quote=*/true);
   out.PutPiece(dateAttribute_);

@@ -81,6 +81,7 @@ class TBookmarkFile final : public TPageKindWriter {
   bool anyLink_ = false;
   bool groupEnded_ = false;  // a blank line came after the last link
   std::string textBuffer_;   // a Markdown link's text, for SplitLinkLine
+  std::string escaped_;      // an address escaped once, written twice
 };
 
 }  // namespace linkpage

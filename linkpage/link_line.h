@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 
+#include "byte_search.h"
+
 namespace linkpage {
 
 struct TLinkLine {
@@ -67,6 +69,15 @@ inline bool HoldsBlank(std::string_view text) {
 inline TLinkLineView SplitLinkLine(std::string_view line, std::string& textBuffer) {
   if (!line.empty() && line.front() != '[' && !HoldsBlank(line)) return {line, line};
   return SplitLinkLineWithBlanks(line, textBuffer);
+}
+
+// True when the link's text is its address, short enough (64 KiB) to be
+// escaped into a buffer and written twice, and without a '"': the only
+// byte escaped in an address and not in a text.
+inline bool IsEscapedOnce(const TLinkLineView& link) {
+  return link.text.data() == link.address.data() && link.text.size() == link.address.size() &&
+         link.address.size() <= std::size_t{64} * 1024 &&
+         FindByte(link.address.data(), link.address.size(), '"') == nullptr;
 }
 
 // True when `address` starts with "www." (any case), which HrefOf writes

@@ -212,6 +212,12 @@ void TModernPage::WriteLine(TPageOutput& out, std::string_view line, bool mayHol
     out.PutLineOf(linkStart_, scheme, link.address, kAddressEnd, link.text, kEntryEnd);
     return;
   }
+  // A bare address is its own text: without a '"' both escape alike, once.
+  if (IsEscapedOnce(link)) {
+    const std::string_view escaped = EscapedInto(escaped_, link.address, /*quote=*/true);
+    out.PutLineOf(linkStart_, scheme, escaped, kAddressEnd, escaped, kEntryEnd);
+    return;
+  }
   out.PutPiece(linkStart_);
   out.PutPiece(scheme);
   out.PutEscaped(link.address, /*quote=*/true);

@@ -63,6 +63,7 @@ class TModernPage final : public TPageKindWriter {
   bool listEnded_ = false;  // a blank line came after the last link
   std::string linkStart_;   // each entry's start, up to the address
   std::string textBuffer_;  // a Markdown link's text, for SplitLinkLine
+  std::string escaped_;     // an address escaped once, written twice
 };
 
 }  // namespace linkpage
