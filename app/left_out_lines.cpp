@@ -22,7 +22,7 @@ std::string Shortened(const std::string& text, std::size_t characters) {
 
 void TLeftOutLines::Skipped(const linkpage::TSkippedLine& line) {
   TReason& reason = reasons_.at(IndexOf(line.reason));
-  if (reason.count++ == 0) reason.first = line;
+  if (reason.count++ == 0) reason.first = {line.number, std::string(line.line), line.reason};
 }
 
 const TLeftOutLines::TReason& TLeftOutLines::Of(linkpage::TSkipReason reason) const {

@@ -10,11 +10,20 @@
 
 #include "bookmark_file.h"
 
+// A line left out, kept: the writer's own is only valid while it tells it.
+struct TKeptLine {
+  std::uint64_t number = 0;
+  std::string line;
+  linkpage::TSkipReason reason = linkpage::TSkipReason::kNoScheme;
+
+  friend bool operator==(const TKeptLine&, const TKeptLine&) = default;
+};
+
 class TLeftOutLines final : public linkpage::TSkippedLines {
  public:
   struct TReason {
     std::uint64_t count = 0;
-    linkpage::TSkippedLine first;  // the first line left out for the reason
+    TKeptLine first;  // the first line left out for the reason
   };
 
   // On the writer's thread; read once the write has ended.

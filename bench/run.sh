@@ -13,6 +13,9 @@
 #   TIMER=loop      time with our own loop (median) even when hyperfine is there
 #   SHAPES=0        leave out the lists of every shape (the second table)
 #   LONG_BYTES=50000000  the length of the one long line among the shapes
+#   WINDOW=0        leave out the window's start-up against a bare Qt form
+#   WINE=0          leave out linkpage.exe under Wine against cmd /c copy
+#                   (timed when build-windows/bin/linkpage.exe and Wine are there)
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -41,6 +44,11 @@ fi
 note "building linkpage, bench-addresses, bench-window-page"
 cmake --build "$build" --target linkpage-cli bench-addresses bench-window-page -j1 >"$buildLog" 2>&1 ||
   { cat "$buildLog" >&2; die "build failed"; }
+# The window's start-up programs exist where the Qt window is built.
+if [ "${WINDOW:-1}" != 0 ]; then
+  cmake --build "$build" --target bench-window-start bench-bare-form -j1 >>"$buildLog" 2>&1 ||
+    note "no window start-up programs (a build without the Qt window): that step is left out"
+fi
 
 command -v perl >/dev/null || die "perl is needed"
 command -v awk >/dev/null || die "awk is needed"
@@ -50,7 +58,7 @@ cd "$out"
 cleanup() {
   if [ "$keep" != 1 ]; then
     rm -f list.txt list16.txt list10.txt page.html page16.html plain.html window.html awk.html perl.html copy.html dd.html mem.html
-    rm -f shape.txt shape-zh.txt shape.html shape-out.html shape-copy.html
+    rm -f shape.txt shape-zh.txt shape.html shape-out.html shape-copy.html wine-page.html wine-out.html wine-copy.html
   fi
 }
 trap cleanup EXIT
@@ -184,28 +192,34 @@ rss100=$(repeatedRss "$copies100")
 rss1g=$(repeatedRss "$copies1g")
 
 # --- Every shape of list, each against a plain copy of the page it gives ---
-# One row per shape: the list is made, its page written once, then linkpage
-# and the copy run in turn, RUNS pairs, each run after the previous output is
-# removed and the disk synced (outside the timing). The ratio is taken pair by
-# pair, so that the machine's drift during the run moves both sides alike;
-# the table gives its median.
+# One row per shape and page kind: the list is made, its page written once,
+# then linkpage and the copy run in turn, RUNS pairs, each run after the
+# previous output is removed and the disk synced (outside the timing). The
+# ratio is taken pair by pair, so that the machine's drift during the run
+# moves both sides alike; the table gives its median.
 shapesTable=$out/shapes.tsv
 : >"$shapesTable"
 msNow() { date +%s%N; }
-# NAME LIST-BYTES FLOOR-KIND LINKPAGE-ARGUMENTS...: the list is shape.txt, the page shape.html.
-timeShape() {
-  local name=$1 listBytes=$2 floor=$3
-  shift 3
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The page kinds, each with the words that choose it; every shape is timed for each.
+kindNames=("the page of old" "the modern page" "the bookmark file")
+kindArgs=("" "--page modern" "--page bookmarks")
+# NAME GOAL LIST-BYTES FLOOR-KIND LINKPAGE-ARGUMENTS...: the list is shape.txt, the page
+# shape.html. Standard error (the bookmark file's notes on lines it skips) is
+# thrown away, on both sides of the timing alike.
+timeShapeOnce() {
+  local name=$1 goal=$2 listBytes=$3 floor=$4
+  shift 4
   local args=("$@") a b start ratios=() as=() bs=()
   rm -f shape.html
-  "$bin/linkpage" "${args[@]}" -o shape.html || die "$name: linkpage failed"
+  "$bin/linkpage" "${args[@]}" -o shape.html 2>/dev/null || die "$name: linkpage failed"
   for ((r = -1; r < runs; r++)); do
     rm -f shape-out.html shape-copy.html; sync
     if [ "$floor" = pipe ]; then
-      start=$(msNow); "$bin/linkpage" "${args[@]}" -o - | cat >/dev/null; a=$(($(msNow) - start))
+      start=$(msNow); "$bin/linkpage" "${args[@]}" -o - 2>/dev/null | cat >/dev/null; a=$(($(msNow) - start))
       start=$(msNow); cat shape.html | cat >/dev/null; b=$(($(msNow) - start))
     else
-      start=$(msNow); "$bin/linkpage" "${args[@]}" -o shape-out.html; a=$(($(msNow) - start))
+      start=$(msNow); "$bin/linkpage" "${args[@]}" -o shape-out.html 2>/dev/null; a=$(($(msNow) - start))
       sync
       start=$(msNow); cp shape.html shape-copy.html; b=$(($(msNow) - start))
     fi
@@ -213,33 +227,114 @@ timeShape() {
     as+=("$a"); bs+=("$b"); ratios+=("$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f", a / b }')")
   done
   [ "$floor" = pipe ] || cmp shape-out.html shape.html >&2 || die "$name: the page differs from one run to the next"
-  median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-  printf '%s\t%s\t%s\t%.1f\t%.1f\t%.2f\t%s\n' "$name" "$listBytes" "$(stat -c %s shape.html)" \
+  printf '%s\t%s\t%s\t%.1f\t%.1f\t%.2f\t%s\t%s\n' "$name" "$listBytes" "$(stat -c %s shape.html)" \
     "$(awk -v v="$(median "${as[@]}")" 'BEGIN { print v / 1e6 }')" \
-    "$(awk -v v="$(median "${bs[@]}")" 'BEGIN { print v / 1e6 }')" "$(median "${ratios[@]}")" "$floor" >>"$shapesTable"
+    "$(awk -v v="$(median "${bs[@]}")" 'BEGIN { print v / 1e6 }')" "$(median "${ratios[@]}")" "$floor" \
+    "$goal" >>"$shapesTable"
   rm -f shape-out.html shape-copy.html
 }
-longRss=
+# NAME GOAL LIST-BYTES FLOOR-KIND LINKPAGE-ARGUMENTS...: one row for each page kind.
+# A list of which the bookmark file keeps no line (none has a scheme) gives a
+# bookmark file of a few hundred bytes, whose copy times nothing: its row
+# says so instead of a ratio.
+timeShape() {
+  local name=$1 goal=$2 listBytes=$3 floor=$4
+  shift 4
+  local k extra
+  for k in "${!kindNames[@]}"; do
+    read -r -a extra <<<"${kindArgs[$k]}"
+    if [ "$k" = 2 ] && [ "${NO_BOOKMARKS:-0}" = 1 ]; then
+      printf '%s\t%s\t-\t-\t-\t-\t%s\t%s\n' "$name, ${kindNames[$k]}" "$listBytes" "skipped" "$goal" >>"$shapesTable"
+      continue
+    fi
+    timeShapeOnce "$name, ${kindNames[$k]}" "$goal" "$listBytes" "$floor" "${extra[@]}" "$@"
+  done
+}
+longRss=()
+# The bookmark file carries a date: one and the same in every run.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-1700000000}
 if [ "${SHAPES:-1}" != 0 ]; then
-  note "every shape of list against a copy of its page, $runs pairs each"
-  timeShape "everyday addresses ($count)" "$bytes" cp list.txt
+  note "every shape of list and page kind against a copy of its page, $runs pairs each"
+  timeShape "everyday addresses ($count)" 1.5 "$bytes" cp list.txt
   "$bin/bench-addresses" --letters $((count * 3)) >shape.txt
-  timeShape "one-letter lines ($((count * 3)))" "$(stat -c %s shape.txt)" cp shape.txt
+  NO_BOOKMARKS=1 timeShape "one-letter lines ($((count * 3)))" 2 "$(stat -c %s shape.txt)" cp shape.txt
   "$bin/bench-addresses" --markup "$count" >shape.txt
-  timeShape "every character & < > \" ($count lines)" "$(stat -c %s shape.txt)" cp shape.txt
+  NO_BOOKMARKS=1 timeShape "every character & < > \" ($count lines)" 2 "$(stat -c %s shape.txt)" cp shape.txt
   "$bin/bench-addresses" --long "${LONG_BYTES:-50000000}" >shape.txt
   longBytes=$(stat -c %s shape.txt)
-  timeShape "one line of $longBytes bytes" "$longBytes" cp shape.txt
-  longRss=$(/usr/bin/time -v "$bin/linkpage" shape.txt -o /dev/null 2>&1 >/dev/null |
-    awk -F': ' '/Maximum resident set size/ { print $2 }')
+  # The bookmark file keeps no line that starts "www." (no scheme), as this one does.
+  NO_BOOKMARKS=1 timeShape "one line of $longBytes bytes" 2 "$longBytes" cp shape.txt
+  for k in "${!kindNames[@]}"; do
+    read -r -a extra <<<"${kindArgs[$k]}"
+    longRss+=("$(/usr/bin/time -v "$bin/linkpage" "${extra[@]}" shape.txt -o /dev/null 2>&1 >/dev/null |
+      awk -F': ' '/Maximum resident set size/ { print $2 }')")
+  done
   "$bin/bench-addresses" --chinese "$count" >shape-zh.txt
   cp shape-zh.txt shape.txt
-  timeShape "Chinese UTF-8 lines to the gb2312 page ($count)" "$(stat -c %s shape.txt)" cp shape.txt
+  timeShape "Chinese UTF-8 lines to the gb2312 page ($count; the modern page and bookmark file stay UTF-8)" 3 \
+    "$(stat -c %s shape.txt)" cp shape.txt
   iconv -f UTF-8 -t GBK shape-zh.txt >shape.txt
-  timeShape "a GBK list to --charset utf-8 ($count)" "$(stat -c %s shape.txt)" cp --charset utf-8 shape.txt
+  timeShape "a GBK list to --charset utf-8 ($count)" 3 "$(stat -c %s shape.txt)" cp --charset utf-8 shape.txt
   rm -f shape.txt shape-zh.txt
-  timeShape "everyday addresses into a pipe" "$bytes" pipe list.txt
+  timeShape "everyday addresses into a pipe" 1.5 "$bytes" pipe list.txt
   rm -f shape.html
+fi
+
+# --- A whole process against another, RUNS pairs after one warm-up pair ---
+# NAME A-COMMAND B-COMMAND [BEFORE-EACH]: "name<TAB>A median ms<TAB>B median ms<TAB>median
+# of A/B" to stdout; BEFORE-EACH runs, outside the timing, before each run of either.
+pairs() {
+  local name=$1 a=$2 b=$3 before=${4:-:} r start ta tb as=() bs=() ratios=()
+  for ((r = -1; r < runs; r++)); do
+    sh -c "$before"
+    start=$(msNow); sh -c "$a" >/dev/null 2>&1; ta=$(($(msNow) - start))
+    sh -c "$before"
+    start=$(msNow); sh -c "$b" >/dev/null 2>&1; tb=$(($(msNow) - start))
+    ((r >= 0)) || continue
+    as+=("$ta"); bs+=("$tb"); ratios+=("$(awk -v a="$ta" -v b="$tb" 'BEGIN { printf "%.4f", a / b }')")
+  done
+  printf '%s\t%.1f\t%.1f\t%.2f\n' "$name" "$(awk -v v="$(median "${as[@]}")" 'BEGIN { print v / 1e6 }')" \
+    "$(awk -v v="$(median "${bs[@]}")" 'BEGIN { print v / 1e6 }')" "$(median "${ratios[@]}")"
+}
+othersTable=$out/others.tsv
+: >"$othersTable"
+
+# --- The window's start-up against a bare Qt form with the same widgets ---
+# Each program ends once its window has been painted for the first time; the
+# window's in the system's language, with Qt's translations and the words.
+if [ "${WINDOW:-1}" != 0 ] && [ -x "$bin/bench-window-start" ] && [ -x "$bin/bench-bare-form" ]; then
+  display=()
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    if command -v xvfb-run >/dev/null; then
+      display=(xvfb-run -a -s "-screen 0 1024x768x24")
+    else
+      note "no display and no xvfb-run: the window's start-up is left out"
+      display=(none)
+    fi
+  fi
+  if [ "${display[*]}" != none ]; then
+    note "the window's start-up against a bare Qt form, $runs pairs, in English and in Simplified Chinese"
+    # The functions go along as text: xvfb-run's shell passes no exported function on.
+    for locale in C.UTF-8 zh_CN.UTF-8; do
+      LANG=$locale LC_ALL=$locale "${display[@]}" bash -c "$(declare -f pairs median msNow); runs=$runs; "'pairs "$0" "$1" "$2"' \
+        "the window shown, LANG=$locale" "$bin/bench-window-start" "$bin/bench-bare-form" >>"$othersTable"
+    done
+  fi
+fi
+
+# --- linkpage.exe under Wine against Wine's own copy of the page ---
+wineExe=$root/build-windows/bin/linkpage.exe
+if [ "${WINE:-1}" != 0 ] && [ -f "$wineExe" ] && { command -v wine64 >/dev/null || [ -x /usr/lib/wine/wine64 ]; } &&
+  [ -d "$root/build-windows/wine-prefix" ]; then
+  note "linkpage.exe under Wine against cmd /c copy of its page, $runs pairs"
+  wine=$root/scripts/wine.sh
+  "$wine" --server start
+  "$wine" "$wineExe" list.txt -o wine-page.html
+  cmp wine-page.html page.html >&2 || die "linkpage.exe: its page differs from linkpage's"
+  pairs "linkpage.exe under Wine, the everyday list" "'$wine' '$wineExe' list.txt -o wine-out.html" \
+    "'$wine' cmd /c copy /Y wine-page.html wine-copy.html" "rm -f wine-out.html wine-copy.html; sync" >>"$othersTable"
+  "$wine" --server stop
+  rm -f wine-page.html wine-out.html wine-copy.html
 fi
 
 # --- Report ---
@@ -306,24 +401,37 @@ awkName=$(basename "$(readlink -f "$(command -v awk)")")
     }' "$timings"
   if [ -s "$shapesTable" ]; then
     echo
-    echo "| List | List bytes | Page bytes | linkpage ms | floor ms | × floor (median of pairs) | floor |"
-    echo "|---|---:|---:|---:|---:|---:|---|"
-    awk -F'\t' '{ printf "| %s | %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6,
-                   $7 == "pipe" ? "cat through the same pipe" : "cp of the page" }' "$shapesTable"
+    echo "| List, page kind | List bytes | Page bytes | linkpage ms | floor ms | × floor (median of pairs) | goal | floor |"
+    echo "|---|---:|---:|---:|---:|---:|---:|---|"
+    awk -F'\t' '{ floor = $7 == "pipe" ? "cat through the same pipe" : "cp of the page";
+                   if ($7 == "skipped") floor = "none: the bookmark file keeps no line of this list";
+                   printf "| %s | %s | %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6, $8, floor }' "$shapesTable"
     echo
-    LONG_RSS=$longRss LONG_BYTES_READ=${longBytes:-0} perl -F'\t' -lane '
+    LONG_RSS="${longRss[*]}" LONG_BYTES_READ=${longBytes:-0} perl -F'\t' -lane '
       push @rows, [@F];
       END {
         print "Targets for every shape:";
-        my @goal = (1.5, 2, 2, 2, 3, 3, 1.5);
-        for my $i (0 .. $#rows) {
-          my ($name, $ratio) = ($rows[$i][0], $rows[$i][5]);
-          printf "- %s within %sx of its floor: %.2fx, %s\n", $name, $goal[$i], $ratio,
-            $ratio <= $goal[$i] ? "met" : "NOT met";
+        for my $row (@rows) {
+          my ($name, $ratio, $floor, $goal) = ($row->[0], $row->[5], $row->[6], $row->[7]);
+          next if $floor eq "skipped";
+          printf "- %s within %sx of its floor: %.2fx, %s\n", $name, $goal, $ratio,
+            $ratio <= $goal ? "met" : "NOT met";
         }
         my $limit = int($ENV{LONG_BYTES_READ} / 1024) + 16384;
-        printf "- the long line\x27s peak memory below the line once plus 16 MiB (%d kB): %s kB, %s\n",
-          $limit, $ENV{LONG_RSS}, $ENV{LONG_RSS} < $limit ? "met" : "NOT met";
+        my @kinds = ("the page of old", "the modern page", "the bookmark file");
+        my @rss = split " ", $ENV{LONG_RSS};
+        for my $i (0 .. $#rss) {
+          printf "- the long line\x27s peak memory, %s, below the line once plus 16 MiB (%d kB): %s kB, %s\n",
+            $kinds[$i], $limit, $rss[$i], $rss[$i] < $limit ? "met" : "NOT met";
+        }
       }' "$shapesTable"
+  fi
+  if [ -s "$othersTable" ]; then
+    echo
+    echo "| Whole process | ms | floor ms | × floor (median of pairs) | goal | floor |"
+    echo "|---|---:|---:|---:|---:|---|"
+    awk -F'\t' '{ goal = $1 ~ /^the window/ ? 1.1 : 1.2;
+                   floor = $1 ~ /^the window/ ? "a bare Qt form with the same widgets" : "cmd /c copy of the page, under Wine";
+                   printf "| %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, goal, floor }' "$othersTable"
   fi
 } | tee "$out/table.md"

@@ -1,5 +1,6 @@
 // linkpage: writes the link page for a list of addresses, as the window does,
 // for people who script it.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <cstdio>
@@ -142,16 +143,54 @@ std::string ColourWarning(const TLinkPageSettings& settings) {
   return text;
 }
 
-// Names each line the bookmark file leaves out on standard error, as it is
-// met: "line 3: www.example.org/: no scheme, browsers skip it".
+// Names each line the bookmark file leaves out on standard error: "line 3:
+// www.example.org/: no scheme, browsers skip it". A list may leave out most
+// of its lines: the names go out 64 KiB at a time, not one write a line, and
+// the rest once the page is written, before any other message.
 class TSkippedLinesToStderr final : public TSkippedLines {
  public:
+  static constexpr std::size_t kWrittenFrom = std::size_t{64} * 1024;
+
+  TSkippedLinesToStderr() = default;
+  TSkippedLinesToStderr(const TSkippedLinesToStderr&) = delete;
+  TSkippedLinesToStderr& operator=(const TSkippedLinesToStderr&) = delete;
+  ~TSkippedLinesToStderr() override { Flush(); }
+
   void Skipped(const TSkippedLine& line) override {
-    std::string text = "line " + std::to_string(line.number) + ": ";
+    pending_.append(kProgram).append(": line ").append(std::to_string(line.number)).append(": ");
     // A line of spaces would name nothing a reader could see.
-    if (line.reason != TSkipReason::kOnlySpaces) text.append(line.line).append(": ");
-    PrintError(text.append(SkipReasonText(line.reason)));
+    if (line.reason != TSkipReason::kOnlySpaces) {
+      if (line.line.size() < kWrittenFrom) {
+        pending_.append(line.line);
+      } else {
+        // A long line goes out from where it is, never copied whole.
+        Flush();
+        PrintPieces(line.line);
+      }
+      pending_.append(": ");
+    }
+    pending_.append(SkipReasonText(line.reason)).append("\n");
+    if (pending_.size() >= kWrittenFrom) Flush();
   }
+
+  void Flush() {
+    if (!pending_.empty()) cli::PrintText(stderr, pending_);
+    pending_.clear();
+  }
+
+ private:
+  // `text` kWrittenFrom bytes at a time, each piece ending where a UTF-8
+  // character does, so that each converts whole for the console.
+  static void PrintPieces(std::string_view text) {
+    while (!text.empty()) {
+      std::size_t size = std::min(text.size(), kWrittenFrom);
+      while (size < text.size() && size > 1 && (static_cast<unsigned char>(text[size]) & 0xC0U) == 0x80U) --size;
+      cli::PrintText(stderr, text.substr(0, size));
+      text.remove_prefix(size);
+    }
+  }
+
+  std::string pending_;
 };
 
 int Run(const std::vector<std::string>& arguments) {
@@ -288,6 +327,7 @@ int Run(const std::vector<std::string>& arguments) {
   } else {
     outcome = WriteLinkPage(reader, options.output, settings, nullptr, &skipped);
   }
+  skipped.Flush();
   if (!outcome.Written()) {
     PrintError(outcome.Message());
     return 1;

@@ -31,6 +31,9 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+constexpr std::string_view kEntryStart = "        <DT><A HREF=\"";
+constexpr std::string_view kEntryEnd = "</A>";
+
 }  // namespace
 
 std::string_view SkipReasonText(TSkipReason reason) {
@@ -61,7 +64,10 @@ std::int64_t BookmarkDate(const TLinkPageSettings& settings) {
 }
 
 TBookmarkFile::TBookmarkFile(const TLinkPageSettings& settings, TSkippedLines* skipped)
-    : settings_(settings), skipped_(skipped), date_(std::to_string(BookmarkDate(settings))) {}
+    : settings_(settings),
+      skipped_(skipped),
+      date_(std::to_string(BookmarkDate(settings))),
+      dateAttribute_("\" ADD_DATE=\"" + date_ + "\">") {}
 
 void TBookmarkFile::WriteHead(TPageOutput& out) {
   const std::string_view title = Trimmed(settings_.title);
@@ -78,30 +84,41 @@ void TBookmarkFile::WriteHead(TPageOutput& out) {
   out.Put(head);
 }
 
-void TBookmarkFile::WriteLine(TPageOutput& out, std::string_view line, bool /*mayHoldMarkup*/) {
+void TBookmarkFile::WriteLine(TPageOutput& out, std::string_view line, bool mayHoldMarkup) {
   ++number_;
-  const TLinkLine link = SplitLinkLine(line);
+  const TLinkLineView link = SplitLinkLine(line, textBuffer_);
   if (link.address.empty()) {
     groupEnded_ = anyLink_;
     if (!line.empty() && skipped_ != nullptr) {
-      skipped_->Skipped({number_, std::string(line), TSkipReason::kOnlySpaces});
+      skipped_->Skipped({number_, line, TSkipReason::kOnlySpaces});
     }
     return;
   }
   if (!HasScheme(link.address)) {
-    if (skipped_ != nullptr) skipped_->Skipped({number_, std::string(line), TSkipReason::kNoScheme});
+    if (skipped_ != nullptr) skipped_->Skipped({number_, line, TSkipReason::kNoScheme});
     return;
   }
-  entry_.clear();
-  if (groupEnded_) entry_.append("        <HR>\n");
+  if (groupEnded_) out.Put("        <HR>\n");
   anyLink_ = true;
   groupEnded_ = false;
-  entry_.append("        <DT><A HREF=\"");
-  AppendEscaped(entry_, link.address, /*quote=*/true);
-  entry_.append("\" ADD_DATE=\"").append(date_).append("\">");
-  AppendEscaped(entry_, link.text, /*quote=*/false);
-  entry_.append("</A>\n");
-  out.Put(entry_);
+  // Neither the address nor the text holds any of & < > " when the line
+  // holds none: most lines go as they stand, in one copy.
+  if (!mayHoldMarkup) {
+    out.PutLineOf(kEntryStart, link.address, dateAttribute_, link.text, kEntryEnd);
+    return;
+  }
+  // A bare address is its own text: without a '"' both escape alike, once.
+  if (IsEscapedOnce(link)) {
+    const std::string_view escaped = EscapedInto(escaped_, link.address, /*quote=*/true);
+    out.PutLineOf(kEntryStart, escaped, dateAttribute_, escaped, kEntryEnd);
+    return;
+  }
+  out.PutPiece(kEntryStart);
+  out.PutEscaped(link.address, /*quote=*/true);
+  out.PutPiece(dateAttribute_);
+  out.PutEscaped(link.text, /*quote=*/false);
+  out.PutPiece(kEntryEnd);
+  out.EndLine();
 }
 
 void TBookmarkFile::WriteTail(TPageOutput& out) { out.Put("    </DL><p>\n</DL><p>\n"); }

@@ -35,10 +35,11 @@ enum class TSkipReason : std::uint8_t {
 };
 
 // A line left out: its number in the list (the first is 1), its text in
-// UTF-8, and why.
+// UTF-8, and why. The text is the writer's, valid while it tells the line:
+// a line of any length is held once, and whoever keeps it copies it.
 struct TSkippedLine {
   std::uint64_t number = 0;
-  std::string line;
+  std::string_view line;
   TSkipReason reason = TSkipReason::kNoScheme;
 
   friend bool operator==(const TSkippedLine&, const TSkippedLine&) = default;
@@ -75,10 +76,12 @@ class TBookmarkFile final : public TPageKindWriter {
   TLinkPageSettings settings_;
   TSkippedLines* skipped_;
   std::string date_;
+  std::string dateAttribute_;  // from the address's closing quote to the text
   std::uint64_t number_ = 0;
   bool anyLink_ = false;
   bool groupEnded_ = false;  // a blank line came after the last link
-  std::string entry_;
+  std::string textBuffer_;   // a Markdown link's text, for SplitLinkLine
+  std::string escaped_;      // an address escaped once, written twice
 };
 
 }  // namespace linkpage

@@ -146,6 +146,10 @@ constexpr std::string_view kFilterScript = R"js(<script>
 </script>
 )js";
 
+// An entry's fixed pieces after its start (a member: it depends on the target).
+constexpr std::string_view kAddressEnd = "\">";
+constexpr std::string_view kEntryEnd = "</a></li>";
+
 }  // namespace
 
 std::string_view UntitledHeading(std::string_view languageTag) { return WordsOf(languageTag).untitled; }
@@ -157,7 +161,14 @@ std::optional<TRgb> ChosenLinkColor(const TPageFont& font) {
   return RgbOfColor(font.color);
 }
 
-TModernPage::TModernPage(const TLinkPageSettings& settings) : settings_(settings) {}
+TModernPage::TModernPage(const TLinkPageSettings& settings) : settings_(settings) {
+  linkStart_.append("<li><a");
+  if (settings_.target != ltDefault) {
+    linkStart_.append(" target=\"_").append(OptionWord(settings_.target)).append("\"");
+    if (settings_.target == ltBlank) linkStart_.append(" rel=\"noopener\"");
+  }
+  linkStart_.append(" href=\"");
+}
 
 void TModernPage::WriteHead(TPageOutput& out) {
   const TPageWords& words = WordsOf(settings_.language);
@@ -181,32 +192,39 @@ void TModernPage::WriteHead(TPageOutput& out) {
   out.Put(head);
 }
 
-void TModernPage::WriteLine(TPageOutput& out, std::string_view line, bool /*mayHoldMarkup*/) {
-  const TLinkLine link = SplitLinkLine(line);
+void TModernPage::WriteLine(TPageOutput& out, std::string_view line, bool mayHoldMarkup) {
+  const TLinkLineView link = SplitLinkLine(line, textBuffer_);
   if (link.address.empty()) {
     listEnded_ = inList_;
     return;
   }
-  entry_.clear();
-  if (!inList_) {
-    entry_.append("<ul>\n");
-  } else if (listEnded_) {
-    entry_.append("</ul>\n<ul>\n");
+  if (!inList_ || listEnded_) {
+    out.Put(inList_ ? "</ul>\n<ul>\n" : "<ul>\n");
+    inList_ = true;
+    listEnded_ = false;
   }
-  inList_ = true;
-  listEnded_ = false;
-  entry_.append("<li><a");
-  if (settings_.target != ltDefault) {
-    entry_.append(" target=\"_").append(OptionWord(settings_.target)).append("\"");
-    if (settings_.target == ltBlank) entry_.append(" rel=\"noopener\"");
-  }
-  entry_.append(" href=\"");
-  AppendEscaped(entry_, HrefOf(link.address), /*quote=*/true);
-  entry_.append("\">");
-  AppendEscaped(entry_, link.text, /*quote=*/false);
-  entry_.append("</a></li>\n");
-  out.Put(entry_);
   ++links_;
+  constexpr std::string_view kWebScheme = "https://";
+  const std::string_view scheme = NeedsWebScheme(link.address) ? kWebScheme : kWebScheme.substr(0, 0);
+  // Neither the address nor the text holds any of & < > " when the line
+  // holds none: most lines go as they stand, in one copy.
+  if (!mayHoldMarkup) {
+    out.PutLineOf(linkStart_, scheme, link.address, kAddressEnd, link.text, kEntryEnd);
+    return;
+  }
+  // A bare address is its own text: without a '"' both escape alike, once.
+  if (IsEscapedOnce(link)) {
+    const std::string_view escaped = EscapedInto(escaped_, link.address, /*quote=*/true);
+    out.PutLineOf(linkStart_, scheme, escaped, kAddressEnd, escaped, kEntryEnd);
+    return;
+  }
+  out.PutPiece(linkStart_);
+  out.PutPiece(scheme);
+  out.PutEscaped(link.address, /*quote=*/true);
+  out.PutPiece(kAddressEnd);
+  out.PutEscaped(link.text, /*quote=*/false);
+  out.PutPiece(kEntryEnd);
+  out.EndLine();
 }
 
 void TModernPage::WriteTail(TPageOutput& out) {

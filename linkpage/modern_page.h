@@ -61,7 +61,9 @@ class TModernPage final : public TPageKindWriter {
   std::size_t links_ = 0;
   bool inList_ = false;
   bool listEnded_ = false;  // a blank line came after the last link
-  std::string entry_;
+  std::string linkStart_;   // each entry's start, up to the address
+  std::string textBuffer_;  // a Markdown link's text, for SplitLinkLine
+  std::string escaped_;     // an address escaped once, written twice
 };
 
 }  // namespace linkpage

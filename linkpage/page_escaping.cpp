@@ -116,6 +116,12 @@ char* EscapeInto(char* out, std::string_view text, const TByteTexts& texts) {
 
 }  // namespace
 
+static_assert(EscapedRoom(1) == kMostPerByte + kCopySlack);
+
+char* EscapeTo(char* out, std::string_view text, bool quote) {
+  return EscapeInto(out, text, quote ? kAttributeTexts : kPlainTexts);
+}
+
 // `text` escaped into `buffer`, which only ever grows (its bytes are never
 // cleared, only overwritten); the view stays valid until the buffer's next use.
 std::string_view EscapedInto(std::string& buffer, std::string_view text, bool quote) {

@@ -11,6 +11,14 @@ namespace linkpage {
 // Where the first of & < > " is in `text` at or after `from`, or npos.
 std::size_t FindSpecial(std::string_view text, std::size_t from = 0);
 
+// The room EscapeTo needs for `size` bytes: six for each ("&quot;"), and
+// eight more that its last byte's copy may reach.
+constexpr std::size_t EscapedRoom(std::size_t size) { return size * 6 + 8; }
+
+// Writes `text` escaped, as AppendEscaped escapes it, from `out` on, which has
+// EscapedRoom(text.size()) bytes of room; returns the end of what it wrote.
+char* EscapeTo(char* out, std::string_view text, bool quote);
+
 // Appends `text` to `out` with & < > written as entity references, and '"'
 // too when `quote`; true when it held any of the four.
 bool AppendEscaped(std::string& out, std::string_view text, bool quote);

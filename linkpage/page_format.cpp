@@ -1,5 +1,6 @@
 #include "page_format.h"
 
+#include "byte_search.h"
 #include "page_encoding.h"
 #include "page_escaping.h"
 
@@ -12,8 +13,7 @@ constexpr std::string_view kGeneratorNote = "此网页由Brelvo制作的Quorrin�
 
 constexpr std::string_view kEntryEnd = "</font></a></p>";
 
-// Lines longer than this are escaped and written a piece at a time, so that
-// their escaped form never needs a buffer of its own.
+// The longest line escaped into a buffer of its own, to be written twice.
 constexpr std::size_t kLongestEscapedAtOnce = std::size_t{64} * 1024;
 
 }  // namespace
@@ -68,33 +68,24 @@ void TPageFormat::WriteHead(TPageOutput& out) { out.Put(head_); }
 
 void TPageFormat::WriteLine(TPageOutput& out, std::string_view address, bool mayHoldMarkup) {
   if (!escape_ || !mayHoldMarkup) {
-    out.PutLine({entryPrefix_, address, entryMiddle_, address, kEntryEnd});
+    out.PutLineOf(entryPrefix_, address, entryMiddle_, address, kEntryEnd);
     return;
   }
-  // The reader has found one of the four in most lines that may hold them;
-  // escaping a line that holds none copies it as it stands.
-  // Without a '"' the text escapes to the same bytes as the address.
-  const bool quoted = address.find('"') != std::string_view::npos;
-  if (address.size() <= kLongestEscapedAtOnce) {
-    const std::string_view link = EscapedInto(escapedAddress_, address, /*quote=*/true);
-    const std::string_view text = quoted ? EscapedInto(escapedText_, address, /*quote=*/false) : link;
-    out.PutLine({entryPrefix_, link, entryMiddle_, text, kEntryEnd});
+  // Without a '"' the text escapes to the same bytes as the address: escaped
+  // once, written twice.
+  if (address.size() <= kLongestEscapedAtOnce && FindByte(address.data(), address.size(), '"') == nullptr) {
+    const std::string_view escaped = EscapedInto(escapedAddress_, address, /*quote=*/true);
+    out.PutLineOf(entryPrefix_, escaped, entryMiddle_, escaped, kEntryEnd);
     return;
   }
-  // A long line, a piece at a time: kept once, in the reader, however long.
-  auto putEscaped = [&](bool quote) {
-    for (std::string_view rest = address; !rest.empty();) {
-      const std::string_view piece = rest.substr(0, kLongestEscapedAtOnce);
-      out.Put(EscapedInto(escapedAddress_, piece, quote));
-      rest.remove_prefix(piece.size());
-    }
-  };
-  out.Put(entryPrefix_);
-  putEscaped(/*quote=*/true);
-  out.Put(entryMiddle_);
-  putEscaped(/*quote=*/false);
-  out.Put(kEntryEnd);
-  out.Put("\n");
+  // Otherwise escaped straight into the output, each time: a long line is
+  // held once, in the reader, and never as a whole escaped copy.
+  out.PutPiece(entryPrefix_);
+  out.PutEscaped(address, /*quote=*/true);
+  out.PutPiece(entryMiddle_);
+  out.PutEscaped(address, /*quote=*/false);
+  out.PutPiece(kEntryEnd);
+  out.EndLine();
 }
 
 void TPageFormat::WriteTail(TPageOutput& out) { out.Put(tail_); }

@@ -39,7 +39,6 @@ class TPageFormat final : public TPageKindWriter {
   std::string_view entryPrefix_;
   bool escape_;
   std::string escapedAddress_;
-  std::string escapedText_;
   std::string entryMiddle_;
   std::string tail_;
 };

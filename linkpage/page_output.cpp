@@ -7,42 +7,18 @@
 #include <thread>
 #include <utility>
 
+#include "byte_search.h"
+#include "page_escaping.h"
+
 namespace linkpage {
 namespace {
 
+using output_detail::CopyTo;
+
 constexpr std::string_view kLineEnd = "\r\n";
 
-// The pieces of an entry are short, and a call of the C library's memcpy for
-// each costs more than the copy: up to 32 bytes go as two fixed-size copies
-// that overlap, which the compiler makes a few moves, and never read or
-// write outside the piece. memcpy wants real pointers even for no bytes,
-// and an empty string_view may carry a null one.
-template <std::size_t N>
-void CopyEnds(char* at, const char* from, std::size_t size) {
-  char head[N];
-  char tail[N];
-  std::memcpy(head, from, N);
-  std::memcpy(tail, from + size - N, N);
-  std::memcpy(at, head, N);
-  std::memcpy(at + size - N, tail, N);
-}
-
-char* CopyTo(char* at, std::string_view bytes) {
-  const std::size_t size = bytes.size();
-  const char* const from = bytes.data();
-  if (size > 32) {
-    std::memcpy(at, from, size);
-  } else if (size >= 16) {
-    CopyEnds<16>(at, from, size);
-  } else if (size >= 8) {
-    CopyEnds<8>(at, from, size);
-  } else if (size >= 4) {
-    CopyEnds<4>(at, from, size);
-  } else {
-    for (std::size_t i = 0; i < size; ++i) at[i] = from[i];
-  }
-  return at + size;
-}
+// The most of a text escaped at once: its room is well inside the buffer.
+constexpr std::size_t kEscapedPiece = std::size_t{64} * 1024;
 
 }  // namespace
 
@@ -138,7 +114,7 @@ void TPageOutput::Append(std::string_view bytes) {
 
 void TPageOutput::Put(std::string_view text) {
   while (!error_ && !text.empty()) {
-    const auto* newline = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
+    const char* newline = FindByte(text.data(), text.size(), '\n');
     if (newline == nullptr) {
       Append(text);
       return;
@@ -163,6 +139,27 @@ void TPageOutput::PutLine(std::initializer_list<std::string_view> pieces) {
   }
   for (const std::string_view piece : pieces) Append(piece);
   Append(kLineEnd);
+}
+
+void TPageOutput::PutEscaped(std::string_view text, bool quote) {
+  while (!error_ && !text.empty()) {
+    const std::string_view piece = text.substr(0, kEscapedPiece);
+    text.remove_prefix(piece.size());
+    const std::size_t room = EscapedRoom(piece.size());
+    if (room > capacity_) {
+      // A buffer smaller than the piece's room: escaped aside, then copied.
+      Append(EscapedInto(escaped_, piece, quote));
+      continue;
+    }
+    if (used_ + room > capacity_) HandOver();
+    if (error_) return;
+    char* const start = buffer_.data() + used_;
+    used_ += static_cast<std::size_t>(EscapeTo(start, piece, quote) - start);
+  }
+}
+
+void TPageOutput::EndLine() {
+  if (!error_) Append(kLineEnd);
 }
 
 void TPageOutput::Flush() {

@@ -1,5 +1,7 @@
 #include "page_writer.h"
 
+#include "converted_lines.h"
+
 #include "page_encoding.h"
 #include "page_file.h"
 #include "page_kind.h"
@@ -39,18 +41,35 @@ std::error_code WriteBytes(TSourceLineReader& reader, TNativeFile& output, const
   std::uint64_t told = 0;
   cancelled = progress != nullptr && !progress->Reached(0, size);
   format->WriteHead(out);
+  // From the first line that may need converting on, lines are converted on
+  // other threads, a batch at a time, and written in order as they come back.
+  std::unique_ptr<TConvertedLines> converted;
   while (!cancelled && !reader.Eof() && !out.Error()) {
     reader.ReadLine();
     if (reader.Error()) break;
+    const std::string_view line = reader.Line();
     // Converting to or from GB18030 neither adds nor removes any of & < > ".
-    format->WriteLine(out, reader.LineIsAscii() ? reader.Line() : converter.Convert(reader.Line()),
-                      reader.LineMayHoldMarkup());
+    if (!converted && !reader.LineIsAscii()) {
+      converted = std::make_unique<TConvertedLines>(
+          PageCharset(settings),
+          [&format, &out](std::string_view pageLine, bool mayHoldMarkup) { format->WriteLine(out, pageLine, mayHoldMarkup); });
+    }
+    if (!converted) {
+      format->WriteLine(out, line, reader.LineMayHoldMarkup());
+    } else if (line.size() <= TConvertedLines::kLongestLine) {
+      converted->Add(line, reader.LineIsAscii(), reader.LineMayHoldMarkup());
+    } else {
+      // A long line is held once, in the reader: converted and written here.
+      converted->Drain();
+      format->WriteLine(out, reader.LineIsAscii() ? line : converter.Convert(line), reader.LineMayHoldMarkup());
+    }
     // Once a block, not once a line.
     if (progress != nullptr && reader.BytesRead() != told) {
       told = reader.BytesRead();
       cancelled = !progress->Reached(told, size);
     }
   }
+  if (converted && !cancelled) converted->Drain();
   if (cancelled) return {};
   if (!reader.Error()) format->WriteTail(out);
   out.Flush();

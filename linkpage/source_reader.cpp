@@ -7,6 +7,7 @@
 #include <new>
 #include <optional>
 
+#include "byte_search.h"
 #include "page_encoding.h"
 #include "utf16_decoder.h"
 
@@ -185,20 +186,20 @@ bool TSourceLineReader::Refill() {
   textEnded_ = inputEnded_;
   if (got == 0) return false;
   end_ = got;
-  if (const void* stop = std::memchr(buffer_.data(), kEndOfText, end_)) {
-    end_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.data());
+  if (const char* stop = FindByte(buffer_.data(), end_, kEndOfText)) {
+    end_ = static_cast<std::size_t>(stop - buffer_.data());
     textEnded_ = true;
   }
   const std::string_view block(buffer_.data(), end_);
-  blockHasZero_ = block.find('\0') != std::string_view::npos;
+  blockHasZero_ = FindByte(block.data(), block.size(), '\0') != nullptr;
   blockIsAscii_ = IsAscii(block);
   return true;
 }
 
 std::size_t TSourceLineReader::Next(char c, std::size_t& cached) {
   if (cached == kUnknown || cached < begin_) {
-    const void* at = std::memchr(buffer_.data() + begin_, c, end_ - begin_);
-    cached = at != nullptr ? static_cast<std::size_t>(static_cast<const char*>(at) - buffer_.data()) : end_;
+    const char* at = FindByte(buffer_.data() + begin_, end_ - begin_, c);
+    cached = at != nullptr ? static_cast<std::size_t>(at - buffer_.data()) : end_;
   }
   return cached;
 }
@@ -226,7 +227,7 @@ void TSourceLineReader::SetLine(std::string_view raw, bool fromBlock) {
   // A mark where a line starts is another list's, joined on ("cat a.txt
   // b.txt"): not part of the address.
   if (raw.starts_with(kUtf8Mark)) raw.remove_prefix(kUtf8Mark.size());
-  if ((!fromBlock || blockHasZero_) && raw.find('\0') != std::string_view::npos) {
+  if ((!fromBlock || blockHasZero_) && FindByte(raw.data(), raw.size(), '\0') != nullptr) {
     // Zero bytes are no text: left out, and the rest of the line kept.
     withoutZeros_.clear();
     for (const char c : raw) {

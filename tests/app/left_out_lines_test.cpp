@@ -36,7 +36,7 @@ TEST(LeftOutLines, CountedForEachReasonWithTheFirstKept) {
   const TLeftOutLines leftOut = LeftOutOf("https://a.example/\nwww.b.example\n  \nc.html\n\t\nhttps://d.example/\n");
   EXPECT_EQ(leftOut.Count(), 4U);
   EXPECT_EQ(leftOut.Of(TSkipReason::kNoScheme).count, 2U);
-  EXPECT_EQ(leftOut.Of(TSkipReason::kNoScheme).first, (linkpage::TSkippedLine{2, "www.b.example", TSkipReason::kNoScheme}));
+  EXPECT_EQ(leftOut.Of(TSkipReason::kNoScheme).first, (TKeptLine{2, "www.b.example", TSkipReason::kNoScheme}));
   EXPECT_EQ(leftOut.Of(TSkipReason::kOnlySpaces).count, 2U);
   EXPECT_EQ(leftOut.Of(TSkipReason::kOnlySpaces).first.number, 3U);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,12 @@ using testsupport::WriteBytes;
 
 class TRecordedLines final : public TSkippedLines {
  public:
-  void Skipped(const TSkippedLine& line) override { lines.push_back(line); }
+  // Each line's text kept here: the writer's is only valid during the call.
+  void Skipped(const TSkippedLine& line) override {
+    texts.emplace_back(line.line);
+    lines.push_back({line.number, texts.back(), line.reason});
+  }
+  std::deque<std::string> texts;
   std::vector<TSkippedLine> lines;
 };
 
