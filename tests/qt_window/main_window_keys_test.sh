@@ -52,8 +52,8 @@ start_nested_weston "$work" "$xwayland"
 make_recording_opener "$work"
 list="$work/links.txt"
 printf '%s\n' 'http://www.example.com/' 'mailto:someone@example.com' > "$list"
-# Message boxes are captioned with the program's file name.
-box_caption=$(basename "$quorrin")
+# Message boxes are captioned with the program's title.
+box_caption=Quorrin
 
 # start ARGS...: the program, as a Simplified Chinese user starts it.
 start() {
