@@ -22,8 +22,6 @@ compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null 
 [ -z "$xwayland" ] || needs Xwayland
 on_its_own_display QUORRIN_COMPOSITOR_DISPLAY "$@"
 
-fail() { echo "compositor_maximise_test: $*" >&2; exit 1; }
-top=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=tests/support/x_desktop.sh
 . "$top/tests/support/x_desktop.sh"
 # shellcheck source=tests/support/main_window.sh

@@ -11,27 +11,18 @@
 #   --xwayland  weston runs Xwayland too, DISPLAY is set and no platform is
 #               chosen, as on a desktop with both.
 set -euo pipefail
-[ $# -ge 2 ] || { echo "usage: $0 QUORRIN LINKPAGE [--xwayland]" >&2; exit 2; }
+# shellcheck source=tests/support/test_preamble.sh
+. "$(dirname "$0")/../support/test_preamble.sh"
+arguments 2+ "QUORRIN LINKPAGE [--xwayland]" "$@"
 quorrin=$(realpath "$1")
 linkpage=$(realpath "$2")
 xwayland=${3:-}
-for tool in xvfb-run xdotool weston; do
-  command -v "$tool" >/dev/null || { echo "skipped: needs $tool (scripts/setup.sh test installs it)"; exit 77; }
-done
-if ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null; then
-  echo "skipped: needs Qt's Wayland platform, qt6-wayland (scripts/setup.sh test installs it)"
-  exit 77
-fi
-if [ -n "$xwayland" ] && ! command -v Xwayland >/dev/null; then
-  echo "skipped: needs Xwayland, xwayland (scripts/setup.sh test installs it)"
-  exit 77
-fi
-if [ -z "${QUORRIN_MAIN_KEYS_DISPLAY:-}" ]; then
-  QUORRIN_MAIN_KEYS_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+needs xvfb-run xdotool weston
+compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null \
+  || skip "needs Qt's Wayland platform, qt6-wayland (scripts/setup.sh test installs it)"
+[ -z "$xwayland" ] || needs Xwayland
+on_its_own_display QUORRIN_MAIN_KEYS_DISPLAY "$@"
 
-fail() { echo "main_window_keys_test: $*" >&2; exit 1; }
-top=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=tests/support/x_desktop.sh
 . "$top/tests/support/x_desktop.sh"
 # shellcheck source=tests/support/main_window.sh

@@ -13,7 +13,6 @@ quorrin=$(realpath "$1")
 needs xvfb-run xdotool xprop xwininfo openbox wmctrl
 on_its_own_display QUORRIN_WM_DISPLAY "$@"
 
-top=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=tests/support/x_desktop.sh
 . "$top/tests/support/x_desktop.sh"
 # shellcheck source=tests/support/main_window.sh
