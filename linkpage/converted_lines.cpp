@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -44,6 +45,7 @@ struct TConvertedLines::TBatch {
   std::vector<TEntry> entries;
   bool anyToConvert = false;
   bool done = false;  // converted, or nothing to convert; under the workers' mutex
+  std::exception_ptr failure;  // what its conversion threw, for the writing thread
 
   void Clear() {
     bytes.clear();
@@ -51,6 +53,7 @@ struct TConvertedLines::TBatch {
     entries.clear();
     anyToConvert = false;
     done = false;
+    failure = nullptr;
   }
 
   // Each line that is not ASCII, through `converter`; lines that stay as
@@ -96,7 +99,7 @@ struct TConvertedLines::TWorkers {
   TWorkers& operator=(const TWorkers&) = delete;
 
   void Run() {
-    TPageTextConverter converter(charset);
+    std::unique_ptr<TPageTextConverter> converter;
     std::unique_lock lock(mutex);
     for (;;) {
       changed.wait(lock, [this] { return stop || !queue.empty(); });
@@ -104,8 +107,17 @@ struct TConvertedLines::TWorkers {
       TBatch* const batch = queue.front();
       queue.pop_front();
       lock.unlock();
-      batch->Convert(converter);
+      // A failure (memory running out) is the page's, told where the batch
+      // is written, as it would be had the batch been converted there.
+      std::exception_ptr failure;
+      try {
+        if (!converter) converter = std::make_unique<TPageTextConverter>(charset);
+        batch->Convert(*converter);
+      } catch (...) {
+        failure = std::current_exception();
+      }
       lock.lock();
+      batch->failure = failure;
       batch->done = true;
       changed.notify_all();
     }
@@ -177,6 +189,7 @@ void TConvertedLines::WriteOldest() {
     std::unique_lock lock(w.mutex);
     w.changed.wait(lock, [batch] { return batch->done; });
   }
+  if (batch->failure) std::rethrow_exception(batch->failure);
   w.handedOver.pop_front();
   for (const TEntry& entry : batch->entries) {
     const std::string& from = entry.converted ? batch->converted : batch->bytes;
