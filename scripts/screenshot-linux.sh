@@ -62,8 +62,13 @@ main_window() {
   import -frame -window "$window" "$2"
 }
 
-for language in zh_TW en; do
-  main_window "${language/#en/en_US}.UTF-8" "docs/main-window-$language.png"
+# Each language of po/ in a picture of its own; Simplified Chinese, the
+# window's own words, is the main picture, taken last for the page below.
+# shellcheck source=tests/support/languages.sh
+. "$top/tests/support/languages.sh"
+for each in $(window_languages "$top"); do
+  [ "${each%%=*}" = zh_CN ] && continue
+  main_window "${each#*=}" "docs/main-window-${each%%=*}.png"
   stop_program "$pid"
 done
 main_window zh_CN.UTF-8 docs/main-window.png

@@ -43,15 +43,19 @@ wine 300 wineboot -i >/dev/null 2>&1
 iconv -f UTF-8 -t UTF-16 scripts/wine-prefix.reg > "$QUORRIN_WINEPREFIX/settings.reg"
 wine 120 regedit /S "Z:$QUORRIN_WINEPREFIX/settings.reg"
 
-# The other languages' locales: where the system lacks one, all three are
-# made in the work folder (a LOCPATH hides the system's own).
-for locale in zh_TW en_US; do
-  locale -a 2>/dev/null | grep -qix "$locale\.utf-\?8" && continue
-  for each in zh_CN zh_TW en_US; do
-    [ -d "$work/$each.UTF-8" ] || localedef -i "$each" -f UTF-8 "$work/$each.UTF-8" \
-      || { echo "cannot make the $each.UTF-8 locale" >&2; exit 1; }
+# The languages of po/ and their locales: where the system lacks one, all
+# are made in the work folder (a LOCPATH hides the system's own).
+# shellcheck source=tests/support/languages.sh
+. tests/support/languages.sh
+languages=$(window_languages "$top")
+for locale in $(printf '%s\n' "$languages" | cut -d= -f2); do
+  locale -a 2>/dev/null | grep -qix "${locale%.UTF-8}\.utf-\?8" && continue
+  for each in $(printf '%s\n' "$languages" | cut -d= -f2); do
+    [ -d "$work/$each" ] || localedef -i "${each%.UTF-8}" -f UTF-8 "$work/$each" \
+      || { echo "cannot make the $each locale" >&2; exit 1; }
   done
   export LOCPATH=$work
+  break
 done
 
 # Taken once two pictures in a row are the same: every control is drawn.
@@ -84,6 +88,8 @@ picture() {
   pid=
 }
 
+# Simplified Chinese, the window's own words, is the main picture.
 picture zh_CN.UTF-8 docs/windows-main-window.png
-picture zh_TW.UTF-8 docs/windows-main-window-zh_TW.png
-picture en_US.UTF-8 docs/windows-main-window-en.png
+for each in $languages; do
+  [ "${each%%=*}" = zh_CN ] || picture "${each#*=}" "docs/windows-main-window-${each%%=*}.png"
+done

@@ -46,6 +46,8 @@ zip=$build/Quorrin-$version-win64.zip
 . "$top/tests/support/recording_opener.sh"
 # shellcheck source=tests/support/stop_program.sh
 . "$top/tests/support/stop_program.sh"
+# shellcheck source=tests/support/languages.sh
+. "$top/tests/support/languages.sh"
 
 fail() { echo "windows_setup_test: $*" >&2; exit 1; }
 skip() { echo "windows_setup_test: skipped: $*"; exit 77; }
@@ -434,12 +436,17 @@ txt_before=$(txt_opening)
 # installed here (after an install the setup takes the language it used):
 # in each system language its caption and question are that language's.
 # Cancel ends the setup.
+# setup_word LANGUAGE KEY: the setup's word KEY as LANGUAGE's catalogue has it.
+setup_word() {
+  /usr/bin/python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); from catalogue import catalogue_words
+print(catalogue_words(sys.argv[2], sys.argv[3])[sys.argv[4]])' "$top/tests/support" "$top/po" "$1" "$2"
+}
 language_question() {
   needs_display
-  local each caption question texts status
-  for each in "zh_CN.UTF-8|安装程序语言|请选择安装程序的语言。" "zh_TW.UTF-8|安裝程式語言|請選擇安裝程式的語言。" \
-      "en_US.UTF-8|Installer Language|Please select a language."; do
-    IFS='|' read -r setup_locale caption question <<<"$each"
+  local name caption question texts status
+  while IFS='=' read -r name setup_locale; do
+    caption=$(setup_word "$name" SetupLanguageTitle)
+    question=$(setup_word "$name" SetupLanguageQuestion)
     run_setup "$setup" &
     status=0
     texts=$(LC_ALL=$setup_locale wine 90 "$(windows_path "$build/bin/window_texts.exe")" --dialog "$caption" 60 \
@@ -448,7 +455,7 @@ language_question() {
     [ "$status" -eq 0 ] || fail "$setup_locale: no box captioned \"$caption\" within 60 s (status $status)"
     grep -qxF "$question" <<<"$texts" || fail "$setup_locale: the box captioned \"$caption\" does not ask \"$question\": $texts"
     echo "$setup_locale: the setup asks \"$caption: $question\""
-  done
+  done < <(window_languages "$top")
 }
 part "the setup's language question speaks the system's language" language_question
 
