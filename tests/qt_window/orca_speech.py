@@ -306,7 +306,8 @@ def main():
     try:
         # Orca starts in seconds, but far slower on a loaded machine.
         orca.wait_for("that it is on", lambda said: said == "Screen reader on.", 0, 180)
-        for language in os.environ.get("ORCA_LANGS", "zh_CN zh_TW en").split():
+        # The languages of po/, as orca_test.sh reads them there.
+        for language in os.environ["ORCA_LANGS"].split():
             session = Session(orca, language)
             try:
                 session.run()
