@@ -187,6 +187,9 @@ TEST(AcceptStartupSources, TheSharedScenarios) {
 TEST(PageGeneration, TheSharedLongWriteScenarios) {
   testsupport::RunLongWriteScenarios([] { return std::make_unique<TStandInDriver>(); });
 }
+// The keys pressed during a long write are the windows' own: the stand-in
+// has no controls, focus or keyboard, and a key on its 开工 would be the
+// Press the long write already makes twice.
 
 TEST(PageGeneration, TheSharedDoubleClickScenarios) {
   testsupport::RunDoubleClickScenarios([] { return std::make_unique<TStandInDriver>(); });

@@ -34,7 +34,6 @@
 #include "test_files.h"
 #include "qt_words.h"
 #include "window_test_support.h"
-#include "held_writer.h"
 
 namespace {
 
@@ -51,20 +50,6 @@ class Generate : public testing::Test {
 
   QLineEdit* Edit(const char* name) { return form_.findChild<QLineEdit*>(QString::fromLatin1(name)); }
   void PressStart() { ::PressStart(form_); }
-  // The list made long enough to be written in many blocks; its name.
-  QString LongList() {
-    testsupport::WriteLongList(QFile::encodeName(source_).toStdString());
-    return source_;
-  }
-  // The progress dialog, once shown: half a second after a write starts.
-  QProgressDialog* VisibleProgress() {
-    QProgressDialog* progress = nullptr;
-    const bool shown = QTest::qWaitFor([&] {
-      progress = form_.findChild<QProgressDialog*>();
-      return progress != nullptr && progress->isVisible();
-    }, 10000);
-    return shown ? progress : nullptr;
-  }
   // The page the engine writes for the source with `settings`.
   std::string EnginePage(const linkpage::TLinkPageSettings& settings) {
     return testsupport::EnginePage(QFile::encodeName(source_).toStdString(), settings);
@@ -116,44 +101,8 @@ TEST_F(Generate, AUtf16ListDroppedGivesTheCommandLinesPage) {
   }
 }
 
-// Space and Enter once more, as a keyboard or screen-reader user presses
-// 开工 again: on the button before the progress shows, then on whatever the
-// progress dialog gives the focus to. The page is written and opened once.
-TEST_F(Generate, StartsKeysDuringALongWriteCancelNothing) {
-  const QString output = dir_.filePath(QStringLiteral("页.html"));
-  WriteFile(output, "the older page");
-  Edit("OpenEdit")->setText(LongList());
-  Edit("SaveEdit")->setText(output);
-  form_.show();
-  auto* start = form_.findChild<QPushButton*>(QStringLiteral("Button4"));
-  start->setFocus();
-
-  testsupport::THeldWriter writer;
-  QTest::keyClick(start, Qt::Key_Space);
-  ASSERT_TRUE(writer.Held()) << "the writer never reached its first block";
-  QTest::keyClick(start, Qt::Key_Space);
-  QTest::keyClick(start, Qt::Key_Return);
-  QProgressDialog* progress = VisibleProgress();
-  ASSERT_NE(progress, nullptr);
-  QWidget* focus = progress->focusWidget();
-  EXPECT_TRUE(focus != nullptr && focus->objectName() == "ProgressBar")
-      << "the focus is on what a screen reader reads, not on 取消";
-  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-    if (focus != nullptr) QTest::keyClick(focus, key);
-    QTest::keyClick(progress, key);
-  }
-  EXPECT_TRUE(progress->isVisible());
-  writer.Release();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !form_.Writing(); }, 60000));
-
-  EXPECT_EQ(opener_.targets, std::vector<std::string>{QFile::encodeName(output).toStdString()}) << "opened once";
-  EXPECT_EQ(testsupport::FirstDifference(EnginePage(linkpage::TLinkPageSettings{}), FileBytes(output)), "");
-  EXPECT_TRUE(dialogs_.messages.empty());
-  EXPECT_TRUE(dialogs_.fileDialogs.empty());
-}
-
 // The Qt window as the shared scenarios drive it.
-class TQtDriver final : public testsupport::TWindowDriver {
+class TQtDriver final : public testsupport::TKeyboardWindowDriver {
  public:
   void TypeSource(const std::string& text) override { Edit("OpenEdit")->setText(QString::fromStdString(text)); }
   void TypeOutput(const std::string& text) override { Edit("SaveEdit")->setText(QString::fromStdString(text)); }
@@ -250,6 +199,35 @@ class TQtDriver final : public testsupport::TWindowDriver {
       progress_->close();
     }
   }
+  // Given as a click or Tab gives it; a window not active keeps it for
+  // when it is.
+  void FocusGenerate() override {
+    form_.show();
+    form_.findChild<QPushButton*>(QStringLiteral("Button4"))->setFocus();
+  }
+  // On the progress dialog shown, the key goes to what it gives the focus
+  // to and to the dialog itself, which takes what its controls leave.
+  void PressKey(testsupport::TKey key) override {
+    const Qt::Key code = key == testsupport::TKey::kSpace   ? Qt::Key_Space
+                         : key == testsupport::TKey::kEnter ? Qt::Key_Return
+                                                            : Qt::Key_Enter;
+    auto* progress = form_.findChild<QProgressDialog*>();
+    if (progress == nullptr || !progress->isVisible()) {
+      QWidget* focus = form_.focusWidget();
+      ASSERT_NE(focus, nullptr);
+      QTest::keyClick(focus, code);
+      return;
+    }
+    if (QWidget* focus = progress->focusWidget()) QTest::keyClick(focus, code);
+    QTest::keyClick(progress, code);
+  }
+  std::string FocusedControl() override {
+    auto* progress = form_.findChild<QProgressDialog*>();
+    const QWidget* focus =
+        progress != nullptr && progress->isVisible() ? progress->focusWidget() : form_.focusWidget();
+    if (focus == nullptr) return "";
+    return focus->objectName().isEmpty() ? focus->metaObject()->className() : focus->objectName().toStdString();
+  }
   void PressChooseSource() override {
     QTest::mouseClick(form_.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
   }
@@ -309,6 +287,10 @@ TEST(StartupScenarios, OnTheQtWindow) {
 
 TEST(LongWriteScenarios, OnTheQtWindow) {
   testsupport::RunLongWriteScenarios([] { return std::make_unique<TQtDriver>(); });
+}
+
+TEST(KeysDuringALongWriteScenario, OnTheQtWindow) {
+  testsupport::RunKeysDuringALongWriteScenario([] { return std::make_unique<TQtDriver>(); });
 }
 
 TEST(DoubleClickScenarios, OnTheQtWindow) {

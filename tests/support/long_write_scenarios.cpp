@@ -118,6 +118,45 @@ void RunLongWriteScenarios(const TWindowMaker& makeWindow) {
   });
 }
 
+void RunKeysDuringALongWriteScenario(const TKeyboardWindowMaker& makeWindow) {
+  SCOPED_TRACE("Space and Enter during a long write");
+  TempDir root;
+  const std::filesystem::path folder = root.path() / PathFromUtf8("链接 页");
+  std::filesystem::create_directory(folder);
+  const std::filesystem::path list = folder / PathFromUtf8("列表.txt");
+  const std::filesystem::path page = folder / PathFromUtf8("页.html");
+  WriteLongList(list);
+  WriteBytes(page, "the older page");
+
+  std::unique_ptr<TKeyboardWindowDriver> window = makeWindow();
+  window->TypeSource(Utf8(list));
+  window->TypeOutput(Utf8(page));
+  window->AnswerOpens({});
+  window->FocusGenerate();
+  ASSERT_EQ(window->FocusedControl(), "Button4");
+  {
+    THeldWriter writer;
+    window->PressKey(TKey::kSpace);
+    ASSERT_TRUE(writer.Held()) << "the writer never reached its first block";
+    // On the button, before the progress shows.
+    window->PressKey(TKey::kSpace);
+    window->PressKey(TKey::kEnter);
+    ASSERT_TRUE(window->AwaitProgress()) << "no progress shown";
+    EXPECT_EQ(window->FocusedControl(), "ProgressBar") << "the focus is on what a screen reader reads, not on 取消";
+    // On what the progress gives the focus to, each key twice over.
+    for (int round = 0; round < 2; ++round) {
+      for (const TKey key : {TKey::kSpace, TKey::kEnter, TKey::kKeypadEnter}) window->PressKey(key);
+    }
+    EXPECT_TRUE(window->ProgressShown());
+    EXPECT_TRUE(window->Writing());
+  }
+  ASSERT_TRUE(window->AwaitWriteEnd()) << "the write never ended";
+
+  EXPECT_EQ(window->Events(), Events{"open " + Utf8(page)}) << "opened once; nothing cancelled, no dialog run";
+  EXPECT_EQ(FirstDifference(EnginePage(list, WindowDefaults()), ReadBytes(page)), "") << "the whole page is written";
+  EXPECT_EQ(FilesIn(folder), 2) << "nothing left beside it";
+}
+
 void RunDoubleClickScenarios(const TWindowMaker& makeWindow) {
   InEveryLanguage([&](TLanguage) { RunDoubleClick(makeWindow); });
 }

@@ -13,10 +13,8 @@
 
 #include "choosing_scenarios.h"
 #include "control_ids.h"
-#include "engine_page.h"
 #include "everyday_lists.h"
 #include "generate_scenarios.h"
-#include "held_writer.h"
 #include "languages.h"
 #include "long_write_scenarios.h"
 #include "main_form.h"
@@ -42,7 +40,7 @@ using testsupport::WriteBytes;
 
 // The window as the shared scenarios drive it: a fresh one for each,
 // through the test whose fixture's members it uses.
-class TWin32Driver final : public testsupport::TWindowDriver {
+class TWin32Driver final : public testsupport::TKeyboardWindowDriver {
  public:
   explicit TWin32Driver(WindowsWindow& test) : test_(test) { test_.StartAfresh(); }
   void TypeSource(const std::string& text) override { test_.Type(OpenEdit, text); }
@@ -109,6 +107,38 @@ class TWin32Driver final : public testsupport::TWindowDriver {
   void CancelBy(const std::string& /*way*/) override {
     ::SendMessageW(test_.form_->ProgressHandle(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
   }
+  void FocusGenerate() override {
+    ::ShowWindow(test_.form_->Handle(), SW_SHOWNOACTIVATE);
+    ::SetForegroundWindow(test_.form_->Handle());
+    test_.Focus(Button4);
+  }
+  void PressKey(testsupport::TKey key) override {
+    if (key == testsupport::TKey::kSpace) {
+      test_.Key(VK_SPACE);
+    } else {
+      test_.Key(VK_RETURN, key == testsupport::TKey::kKeypadEnter);
+    }
+  }
+  // In front, as for the user who just pressed 开工, however often another
+  // program's window (another test's) takes the desktop's focus meanwhile:
+  // activated again, the progress box gives the focus back where it put it.
+  std::string FocusedControl() override {
+    const HWND progress = test_.form_->ProgressHandle();
+    if (::IsWindowVisible(progress)) {
+      EXPECT_TRUE(test_.PumpUntil([progress] {
+        if (::GetFocus() == nullptr) ::SetForegroundWindow(progress);
+        return ::GetFocus() != nullptr;
+      })) << "nothing in the progress box took the focus";
+    }
+    const HWND focus = ::GetFocus();
+    if (focus == nullptr) return "";
+    const HWND owner = ::GetParent(focus);
+    const int id = ::GetDlgCtrlID(focus);
+    if (owner == progress && id == ProgressBar) return "ProgressBar";
+    if (owner == progress && id == IDCANCEL) return "取消 (IDCANCEL)";
+    if (owner == test_.form_->Handle() && id == Button4) return "Button4";
+    return (owner == progress ? "the progress box's control " : "the control ") + std::to_string(id);
+  }
   void PressChooseSource() override { test_.Click(Button2); }
   void PressChooseOutput() override { test_.Click(Button3); }
   void StartWith(const std::vector<std::string>& names) override { AcceptStartupSources(*test_.form_, names); }
@@ -150,6 +180,10 @@ TEST_F(WindowsWindow, TheSharedGenerateScenarios) {
 
 TEST_F(WindowsWindow, TheSharedLongWriteScenarios) {
   testsupport::RunLongWriteScenarios([this] { return std::make_unique<TWin32Driver>(*this); });
+}
+
+TEST_F(KeyboardWindowsWindow, TheSharedKeysDuringALongWriteScenario) {
+  testsupport::RunKeysDuringALongWriteScenario([this] { return std::make_unique<TWin32Driver>(*this); });
 }
 
 TEST_F(WindowsWindow, TheSharedDoubleClickScenarios) {
@@ -232,45 +266,6 @@ TEST_F(WindowsWindow, AUtf16ListDroppedGivesTheCommandLinesPage) {
               "")
         << list.name;
   }
-}
-
-// Space and Enter once more, as a keyboard or screen-reader user presses
-// 开工 again: on the button before the progress shows, then on whatever the
-// progress box gives the focus to. The page is written and opened once.
-TEST_F(KeyboardWindowsWindow, StartsKeysDuringALongWriteCancelNothing) {
-  TempDir dir;
-  testsupport::WriteLongList(dir / "list.txt");
-  WriteBytes(dir / "page.html", "the older page");
-  Type(OpenEdit, (dir / "list.txt").string());
-  Type(SaveEdit, (dir / "page.html").string());
-  ::SetForegroundWindow(form_->Handle());
-  Focus(Button4);
-
-  testsupport::THeldWriter writer;
-  Key(VK_SPACE);
-  ASSERT_TRUE(writer.Held()) << "the writer never reached its first block";
-  Key(VK_SPACE);
-  Key(VK_RETURN);
-  const HWND progress = form_->ProgressHandle();
-  ASSERT_TRUE(PumpUntil([progress] { return ::IsWindowVisible(progress) != FALSE; }));
-  // In front, as for the user who just pressed 开工, however often another
-  // program's window (another test's) takes the desktop's focus meanwhile:
-  // activated again, the box gives the focus back where it put it.
-  ASSERT_TRUE(PumpUntil([progress] {
-    if (::GetFocus() == nullptr) ::SetForegroundWindow(progress);
-    return ::GetFocus() != nullptr;
-  }));
-  EXPECT_EQ(::GetFocus(), ::GetDlgItem(progress, ProgressBar)) << "the focus is on the bar, not on 取消";
-  for (const UINT key : {VK_SPACE, VK_RETURN, VK_SPACE, VK_RETURN}) Key(key);
-  EXPECT_TRUE(::IsWindowVisible(progress));
-  writer.Release();
-  ASSERT_TRUE(PumpUntil([this] { return !form_->Writing(); }));
-
-  EXPECT_EQ(opened, std::vector<std::string>{(dir / "page.html").string()}) << "opened once";
-  EXPECT_EQ(testsupport::FirstDifference(testsupport::EnginePage(dir / "list.txt"), ReadBytes(dir / "page.html")), "")
-      << "the whole page is written";
-  EXPECT_TRUE(notices.empty()) << "nothing cancelled";
-  EXPECT_TRUE(asked.empty());
 }
 
 }  // namespace

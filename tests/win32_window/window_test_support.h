@@ -141,6 +141,24 @@ class WindowsWindow : public testing::Test {
     }
     return true;
   }
+  // The focus put on a control of the main window, as Tab puts it.
+  void Focus(int id) {
+    ::SendMessageW(form_->Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(id)), TRUE);
+    ASSERT_EQ(::GetFocus(), Control(id));
+  }
+  // A key pressed and let go on whatever has the focus; `extended` for the
+  // keypad's Enter, which the system tells from the other by that flag.
+  void Key(UINT code, bool extended = false) {
+    for (const UINT message : {WM_KEYDOWN, WM_KEYUP}) {
+      const LPARAM flags = (message == WM_KEYDOWN ? 1 : 0xC0000001) | (extended ? 0x01000000 : 0);
+      MSG key{::GetFocus(), message, code, flags, 0, {}};
+      if (!form_->IsDialogMessage(key)) {
+        ::TranslateMessage(&key);
+        ::DispatchMessageW(&key);
+      }
+    }
+    PumpMessages();
+  }
   // Presses 开工 and waits until its write has ended and its outcome is shown.
   void Generate() {
     Click(Button4);
@@ -260,22 +278,6 @@ class AccessibleWindowsWindow : public WindowsWindow {
   bool comStarted_ = false;
 };
 
-// The keyboard as the message loop hands it to the dialog manager.
-class KeyboardWindowsWindow : public WindowsWindow {
- protected:
-  void Focus(int id) {
-    ::SendMessageW(form_->Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(id)), TRUE);
-    ASSERT_EQ(::GetFocus(), Control(id));
-  }
-  // A key pressed and let go on whatever has the focus.
-  void Key(UINT code) {
-    for (const UINT message : {WM_KEYDOWN, WM_KEYUP}) {
-      MSG key{::GetFocus(), message, code, message == WM_KEYDOWN ? 1 : 0xC0000001, 0, {}};
-      if (!form_->IsDialogMessage(key)) {
-        ::TranslateMessage(&key);
-        ::DispatchMessageW(&key);
-      }
-    }
-    PumpMessages();
-  }
-};
+// The keyboard as the message loop hands it to the dialog manager: the
+// window's Focus and Key.
+class KeyboardWindowsWindow : public WindowsWindow {};
