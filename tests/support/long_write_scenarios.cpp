@@ -32,21 +32,38 @@ std::ptrdiff_t FilesIn(const std::filesystem::path& folder) {
   return std::distance(std::filesystem::directory_iterator(folder), {});
 }
 
+// A list long enough for its write to be held, and an older page in its
+// place, in a Chinese folder with a space: names must reach the files whole.
+struct TLongWriteFiles {
+  TLongWriteFiles() {
+    std::filesystem::create_directory(folder);
+    WriteLongList(list);
+    WriteBytes(page, "the older page");
+  }
+  TempDir root;
+  std::filesystem::path folder = root.path() / PathFromUtf8("链接 页");
+  std::filesystem::path list = folder / PathFromUtf8("列表.txt");
+  std::filesystem::path page = folder / PathFromUtf8("页.html");
+};
+
+// A window that MAKEWINDOW makes, with the list and the page of FILES typed
+// into it and no dialog to answer.
+template <class TMaker>
+auto WindowFor(const TMaker& makeWindow, const TLongWriteFiles& files) {
+  auto window = makeWindow();
+  window->TypeSource(Utf8(files.list));
+  window->TypeOutput(Utf8(files.page));
+  window->AnswerOpens({});
+  return window;
+}
+
 void RunLongWrite(const TWindowMaker& makeWindow, const std::string& way) {
   SCOPED_TRACE("a long write cancelled by " + way);
-  TempDir root;
-  // A Chinese folder name with a space: names must reach the files whole.
-  const std::filesystem::path folder = root.path() / PathFromUtf8("链接 页");
-  std::filesystem::create_directory(folder);
-  const std::filesystem::path list = folder / PathFromUtf8("列表.txt");
-  const std::filesystem::path page = folder / PathFromUtf8("页.html");
-  WriteLongList(list);
-  WriteBytes(page, "the older page");
-
-  std::unique_ptr<TWindowDriver> window = makeWindow();
-  window->TypeSource(Utf8(list));
-  window->TypeOutput(Utf8(page));
-  window->AnswerOpens({});
+  const TLongWriteFiles files;
+  const std::filesystem::path& folder = files.folder;
+  const std::filesystem::path& list = files.list;
+  const std::filesystem::path& page = files.page;
+  const std::unique_ptr<TWindowDriver> window = WindowFor(makeWindow, files);
   {
     THeldWriter writer;
     window->Press();
@@ -120,18 +137,11 @@ void RunLongWriteScenarios(const TWindowMaker& makeWindow) {
 
 void RunKeysDuringALongWriteScenario(const TKeyboardWindowMaker& makeWindow) {
   SCOPED_TRACE("Space and Enter during a long write");
-  TempDir root;
-  const std::filesystem::path folder = root.path() / PathFromUtf8("链接 页");
-  std::filesystem::create_directory(folder);
-  const std::filesystem::path list = folder / PathFromUtf8("列表.txt");
-  const std::filesystem::path page = folder / PathFromUtf8("页.html");
-  WriteLongList(list);
-  WriteBytes(page, "the older page");
-
-  std::unique_ptr<TKeyboardWindowDriver> window = makeWindow();
-  window->TypeSource(Utf8(list));
-  window->TypeOutput(Utf8(page));
-  window->AnswerOpens({});
+  const TLongWriteFiles files;
+  const std::filesystem::path& folder = files.folder;
+  const std::filesystem::path& list = files.list;
+  const std::filesystem::path& page = files.page;
+  const std::unique_ptr<TKeyboardWindowDriver> window = WindowFor(makeWindow, files);
   window->FocusGenerate();
   ASSERT_EQ(window->FocusedControl(), "Button4");
   {
